@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/storage/files.h"
+#include "engine/storage/record.h"
+
+namespace tide {
+
+/// Writes a record's file; when that fails the old file is kept.
+template <class Record>
+Status SaveRecord(const Path& path, const Record& record, JsonForm form = JsonForm::Compact) {
+    return WriteFile(path, ToJson(record, form));
+}
+
+/// Overwrites `record` in place from its file. Returns false, with `record` untouched, when the file is missing or
+/// damaged; a damaged one is logged and set aside, so the caller can go on as if it had been missing.
+template <class Record>
+bool LoadRecord(const Path& path, Record& record) {
+    if (!FileExists(path)) return false;
+    const Result<std::string> text = ReadFile(path);
+    const Status status = text ? FromJson(*text, record) : Failure{text.error()};
+    if (!status) SetAside(path, status.error());
+    return static_cast<bool>(status);
+}
+
+}  // namespace tide

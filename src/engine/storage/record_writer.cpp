@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/record.h"
+
+namespace tide {
+namespace {
+
+constexpr size_t kIndentWidth = 4;
+
+/// Streams a record's fields straight into JSON text.
+class Writer final : public Fields {
+public:
+    explicit Writer(JsonForm form) : Fields(Pass::Write, false), indented_(form == JsonForm::Indented) {}
+
+    std::string TakeText() { return std::move(text_); }
+
+private:
+    bool BeginRecord() override {
+        Open('{');
+        return true;
+    }
+
+    bool EnterField(std::string_view key) override {
+        StartLine();
+        text_.append("\"").append(key).append(indented_ ? "\": " : "\":");
+        return true;
+    }
+
+    size_t BeginList(size_t size) override {
+        Open('[');
+        return size;
+    }
+
+    void EndRecord() override { Close('}'); }
+    void EnterEntry(size_t) override { StartLine(); }
+    void EndList() override { Close(']'); }
+    void Leave() override {}
+
+    void Flag(bool& value) override { text_ += value ? "true" : "false"; }
+    void Integer(int64_t& value, Bounds) override { text_ += std::to_string(value); }
+    void Member(int64_t& value, const EnumNames&) override { Integer(value, {}); }
+
+    /// The shortest digits that read back as the same float. JSON has no way to write one that is not finite.
+    void Real(float& value, Bounds) override {
+        char digits[32];
+        const std::string_view number(
+            digits, std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0.0f).ptr);
+        text_ += number;
+        if (number.find_first_of(".e") == std::string_view::npos) text_ += ".0";
+    }
+
+    void Text(std::string& value) override {
+        text_ += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+    /// Assets are numbered from 1 in the order in which the file first mentions them; 0 is none.
+    void Link(const void*& asset, const std::type_info&) override {
+        auto known = std::ranges::find(assets_, asset);
+        if (known == assets_.end()) known = assets_.insert(known, asset);
+        text_ += std::to_string(known - assets_.begin());
+    }
+
+    void Components(float* values, std::string_view letters) override {
+        BeginRecord();
+        for (size_t index = 0; index < letters.size(); ++index) (*this)(letters.substr(index, 1), values[index]);
+        EndRecord();
+    }
+
+    void Open(char bracket) {
+        text_ += bracket;
+        ++depth_;
+        justOpened_ = true;
+    }
+
+    void StartLine() {
+        if (!justOpened_) text_ += ',';
+        justOpened_ = false;
+        BreakLine();
+    }
+
+    void Close(char bracket) {
+        --depth_;
+        if (!justOpened_) BreakLine();
+        justOpened_ = false;
+        text_ += bracket;
+    }
+
+    void BreakLine() {
+        if (indented_) text_.append("\n").append(depth_ * kIndentWidth, ' ');
+    }
+
+    bool indented_;
+    bool justOpened_ = false;
+    size_t depth_ = 0;
+    std::string text_;
+    std::vector<const void*> assets_{nullptr};
+};
+
+}  // namespace
+
+std::string detail::WriteRoot(Root root, JsonForm form) {
+    Writer writer(form);
+    root.visit(writer, root.value);
+    return writer.TakeText();
+}
+
+}  // namespace tide
