@@ -7,3 +7,11 @@ foreach(folder data icons)
 endforeach()
 
 add_custom_target(assets)
+
+add_executable(make_workbook tools/make_workbook.cpp)
+target_link_libraries(make_workbook PRIVATE PkgConfig::xlsxwriter)
+add_custom_command(OUTPUT ${ASSET_DIR}/Localization.xlsx
+    COMMAND make_workbook ${CMAKE_SOURCE_DIR}/assets/localization.csv ${ASSET_DIR}/Localization.xlsx
+    DEPENDS make_workbook assets/localization.csv)
+add_custom_target(workbook DEPENDS ${ASSET_DIR}/Localization.xlsx)
+add_dependencies(assets workbook)

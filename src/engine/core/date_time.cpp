@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/platform.h"
+
 namespace tide {
 namespace {
 
@@ -83,6 +85,10 @@ std::string TimeOfDayText(DateTime moment) {
 }
 
 }  // namespace
+
+DateTime DateTime::UtcNow() {
+    return {floor<TimeSpan>(Platform::Current().GetClock().UtcNow()) - kEarliestDay};
+}
 
 std::string DateTime::ToText() const {
     const year_month_day date = DayOf(*this);

@@ -5,7 +5,8 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
-#include "engine/core/static.h"
+#include "engine/core/statics.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 
@@ -29,7 +30,7 @@ struct State {
 };
 
 void Append(std::string_view event, std::string_view name) {
-    const Path path = DataFolder() / "analytics.jsonl";
+    const Path path = Platform::Current().DataFolder() / "analytics.jsonl";
     std::ofstream file(path, std::ios::app);
     file << ToJson(Line{DateTime::UtcNow(), std::string(event), std::string(name)}) << std::endl;
     if (!file) Log::Warning("Cannot append to {}", path.string());

@@ -59,7 +59,7 @@ public:
     }
 
     /// True while values are being taken from a file: the end of `Describe` may then rebuild what derives from them.
-    bool reading() const { return pass_ == Pass::Apply; }
+    bool IsReading() const { return pass_ == Pass::Apply; }
 
     /// Visits a value that has no key: the root of a file, or an entry of a list.
     template <class T>
@@ -116,7 +116,7 @@ void Fields::Visit(T& value, Bounds bounds) {
     } else {
         T copy = value;
         VisitPlain(copy, bounds);
-        if (reading()) value = std::move(copy);
+        if (IsReading()) value = std::move(copy);
     }
 }
 
@@ -124,13 +124,13 @@ void Fields::Visit(T& value, Bounds bounds) {
 template <class T>
 void Fields::VisitList(std::vector<T>& list, Bounds bounds) {
     const size_t count = BeginList(list.size());
-    if (reading()) list.resize(count);
+    if (IsReading()) list.resize(count);
     for (size_t index = 0; index < count; ++index) {
         EnterEntry(index);
         if constexpr (std::same_as<T, bool>) {
             bool flag = index < list.size() && list[index];
             Visit(flag);
-            if (reading()) list[index] = flag;
+            if (IsReading()) list[index] = flag;
         } else if (index < list.size()) {
             Visit(list[index], bounds);
         } else {
@@ -148,7 +148,7 @@ void Fields::VisitShared(std::shared_ptr<T>& record) {
     if (pass_ == Pass::Write && record) return Visit(*record);
     std::shared_ptr<T> fresh = IsNull() ? nullptr : std::make_shared<T>();
     if (fresh) Visit(*fresh);
-    if (reading()) record = std::move(fresh);
+    if (IsReading()) record = std::move(fresh);
 }
 
 template <class T>
@@ -184,7 +184,8 @@ void Fields::VisitPlain(T& value, Bounds bounds) {
         Components(channels, "rgba");
         value = T{channels[0], channels[1], channels[2], channels[3]};
     } else {
-        static_assert(requires { value.x; }, "This type cannot be a field: give it `void Describe(Fields&)`.");
+        static_assert(
+            requires { value.x; }, "This type cannot be a field: give it `void Describe(Fields&)`.");
         Components(&value.x, std::string_view("xyz", sizeof(T) / sizeof(float)));
     }
 }

@@ -80,7 +80,9 @@ void SetAside(const Path& path, std::string_view reason) {
 }
 
 bool IsSafeFileName(std::string_view name) {
-    const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\' || byte == ':'; };
+    const auto isForbidden = [](unsigned char byte) {
+        return byte < ' ' || byte == '/' || byte == '\\' || byte == ':';
+    };
     return !name.empty() && name.size() <= kMaxNameBytes && name != "." && name != ".." &&
            std::ranges::none_of(name, isForbidden);
 }

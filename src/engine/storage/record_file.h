@@ -17,8 +17,8 @@ template <class Record>
 bool LoadRecord(const Path& path, Record& record) {
     if (!FileExists(path)) return false;
     const Result<std::string> text = ReadFile(path);
-    const Status status = text ? FromJson(*text, record) : Failure{text.error()};
-    if (!status) SetAside(path, status.error());
+    const Status status = text ? FromJson(*text, record) : Failure{text.Error()};
+    if (!status) SetAside(path, status.Error());
     return static_cast<bool>(status);
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 
@@ -65,7 +66,8 @@ private:
     }
 
     size_t BeginList(size_t) override {
-        const bool usable = Expect(json().is_array(), "a list") && Expect(json().size() <= kMaxListEntries, "fewer entries");
+        const bool usable =
+            Expect(json().is_array(), "a list") && Expect(json().size() <= kMaxListEntries, "fewer entries");
         return usable ? json().size() : 0;
     }
 
@@ -140,7 +142,8 @@ private:
         const bool wellFormed = text.size() == std::string_view("#RRGGBBAA").size() && text.front() == '#' &&
                                 std::from_chars(text.data() + 1, end, packed, 16).ptr == end;
         if (!Expect(wellFormed, "a colour such as #7CC05A")) return;
-        for (int index = 3; index >= 0; --index, packed >>= 8) channels[index] = static_cast<float>(packed & 0xFF) / 255;
+        for (int index = 3; index >= 0; --index, packed >>= 8)
+            channels[index] = static_cast<float>(packed & 0xFF) / 255;
     }
 
     bool IsWithin(Bounds bounds) {
@@ -229,10 +232,10 @@ Status detail::ReadDesigned(std::string_view text, Root root, const DataLinks& l
 }
 
 Status detail::ReadDesignedFile(std::string_view fileName, Root root, const DataLinks& links) {
-    const Result<std::string> text = ReadFile(AssetsFolder() / "data" / fileName);
-    if (!text) return Failure{text.error()};
+    const Result<std::string> text = ReadFile(Platform::AssetFolder() / "data" / fileName);
+    if (!text) return Failure{text.Error()};
     const Status status = Read(*text, root, &links);
-    if (!status) return Failure{fmt::format("{}: {}", fileName, status.error())};
+    if (!status) return Failure{fmt::format("{}: {}", fileName, status.Error())};
     return {};
 }
 

@@ -47,8 +47,8 @@ private:
     /// The shortest digits that read back as the same float. JSON has no way to write one that is not finite.
     void Real(float& value, Bounds) override {
         char digits[32];
-        const std::string_view number(
-            digits, std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0.0f).ptr);
+        const std::string_view number(digits,
+                                      std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0.0f).ptr);
         text_ += number;
         if (number.find_first_of(".e") == std::string_view::npos) text_ += ".0";
     }

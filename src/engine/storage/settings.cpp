@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/static.h"
+#include "engine/core/statics.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/record_file.h"
 
 namespace tide::Settings {
@@ -23,7 +24,7 @@ struct Setting {
 struct Store {
     Store() { LoadRecord(path, settings); }
 
-    Path path = DataFolder() / "settings.json";
+    Path path = Platform::Current().DataFolder() / "settings.json";
     std::vector<Setting> settings;
 };
 
@@ -40,7 +41,7 @@ void SetInt(std::string_view key, int value) {
     auto setting = std::ranges::find(settings, key, &Setting::key);
     if (setting == settings.end()) setting = settings.insert(setting, {std::string(key)});
     setting->value = value;
-    if (const Status saved = SaveRecord(path, settings); !saved) Log::Error("{}", saved.error());
+    if (const Status saved = SaveRecord(path, settings); !saved) Log::Error("{}", saved.Error());
 }
 
 }  // namespace tide::Settings

@@ -27,8 +27,9 @@ public:
 
     Status Parse(const std::string& part, pugi::xml_document& document) const {
         const Result<std::string> text = Unpack(part);
-        if (!text) return Failure{text.error()};
-        const auto parsed = document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata);
+        if (!text) return Failure{text.Error()};
+        const auto parsed =
+            document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata);
         if (!parsed) return Failure{fmt::format("{}: {}", part, parsed.description())};
         return {};
     }
@@ -37,7 +38,8 @@ private:
     /// Counts the bytes as they come, as the size that the archive declares may be a lie.
     Result<std::string> Unpack(const std::string& part) const {
         if (!archive_) return Failure{"not a workbook"};
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive_.get(), part.c_str(), 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive_.get(), part.c_str(), 0),
+                                                                      zip_fclose);
         if (!file) return Failure{"the workbook has no " + part};
         std::string text;
         char chunk[16 << 10];
@@ -62,7 +64,7 @@ Result<PartNames> FindParts(const Package& package) {
     pugi::xml_document book, relations;
     Status status = package.Parse("xl/workbook.xml", book);
     if (status) status = package.Parse("xl/_rels/workbook.xml.rels", relations);
-    if (!status) return Failure{status.error()};
+    if (!status) return Failure{status.Error()};
 
     const std::string_view sheetId = book.document_element().child("sheets").child("sheet").attribute("r:id").value();
     PartNames names;
@@ -139,12 +141,12 @@ Result<Sheet> ReadFirstSheet(std::string_view workbookBytes) {
     if (workbookBytes.size() > kMaxBytes) return Failure{"the workbook is too large"};
     const Package package(workbookBytes);
     const Result<PartNames> parts = FindParts(package);
-    if (!parts) return Failure{parts.error()};
+    if (!parts) return Failure{parts.Error()};
 
     pugi::xml_document cells, strings;
     Status status = package.Parse(parts->sheet, cells);
     if (status && !parts->strings.empty()) status = package.Parse(parts->strings, strings);
-    if (!status) return Failure{status.error()};
+    if (!status) return Failure{status.Error()};
 
     std::vector<std::string> sharedStrings;
     for (const pugi::xml_node string : strings.document_element().children("si")) {
