@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/render/texture.h"
+
+namespace tide {
+
+struct CanvasVertex {
+    Vec3 position;  ///< Pixels from the bottom-left corner of the screen, or a point in the world.
+    Vec2 uv;
+    Color32 color;
+
+    // For distance fields only. Values are the texture's alpha, 0..1, which rises toward the inside.
+    Color32 outlineColor{0, 0, 0, 0};
+    float fillEdge = 0.5f;     ///< Where the fill begins.
+    float outlineEdge = 0.5f;  ///< Where the outline begins; at most `fillEdge`.
+};
+
+/// Triangles that are drawn together, blended over what is already there. Either side of a triangle shows.
+struct CanvasBatch {
+    enum class Shading {
+        Plain,          ///< The vertex colour, times the texture when there is one.
+        DistanceField,  ///< Edges are smoothed over one pixel at any size.
+    };
+    enum class Space {
+        Screen,
+        World,       ///< Hidden by the models in front of it.
+        WorldOnTop,  ///< Seen through them, as health bars are.
+    };
+
+    TexturePtr texture;  ///< Leaving it out is several times cheaper for large panels.
+    Shading shading = Shading::Plain;
+    Space space = Space::Screen;
+    std::optional<Rect> clip;  ///< In screen pixels.
+    std::uint32_t firstIndex = 0, indexCount = 0;
+};
+
+/// Everything that the interface wants drawn in one frame, after the scene and in this order.
+struct CanvasList {
+    std::vector<CanvasVertex> vertices;
+    std::vector<std::uint32_t> indices;  ///< Into `vertices`, three to a triangle.
+    std::vector<CanvasBatch> batches;
+    /// Set it while something opaque fills the screen, to spare the drawing of the scene behind it.
+    bool hidesScene = false;
+};
+
+}  // namespace tide

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/math.h"
+#include "engine/render/image.h"
+
+namespace tide {
+
+struct CanvasList;
+
+/// What the last frame cost.
+struct FrameStats {
+    int triangles = 0;  ///< Of the models in view.
+    int shadowTriangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws frames with OpenGL ES 3.0. Ask for it only when the display can draw.
+class Graphics {
+public:
+    Graphics();
+    ~Graphics();
+
+    static Graphics& Current();
+
+    /// Draws the main camera's view and then `canvas`, ready for the display to present.
+    void DrawFrame(const CanvasList& canvas);
+    /// Waits until the last frame is really there.
+    void Finish();
+    /// The last frame's pixels; call it before the display presents them.
+    Image Screenshot();
+    const FrameStats& Stats() const;
+
+    /// The passes and what they share; for the files of this folder.
+    struct Device;
+    Device& GetDevice() { return *device_; }
+
+private:
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace tide

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+#include "engine/render/drawable.h"
+
+namespace tide {
+
+/// A sun or moon that shines along its object's forward axis, or a lamp at its object's position.
+///
+/// The brightest directional light casts the shadows. Every point light in view makes a pool on the ground, and the
+/// few nearest the middle of the view also light models.
+class Light : public Drawable {
+public:
+    enum class Kind { Directional, Point };
+
+    Kind kind = Kind::Directional;
+    Color color = kWhite;
+    float intensity = 1;
+
+    // For point lights only.
+    float range = 5;
+    float halo = 0;          ///< The radius of a glow in the air around it.
+    float flicker = 0;       ///< How far the intensity wavers, 0..1.
+    bool nightOnly = false;  ///< Comes on as `Atmosphere::night` rises.
+
+    void Submit(DrawList& list) override;
+};
+
+/// The light and air of the scene as a whole. The first live one counts; without any, these defaults do.
+///
+/// A face shows its own colour where the ambient light and the sun on it add up to white.
+class Atmosphere : public Drawable {
+public:
+    Color ambientColor = Color::Hex(0xA3ADC9);
+    Color fogColor = Color::Hex(0xBFE6F2);  ///< Also the background.
+    float fogStart = 60;                    ///< Distance from the camera.
+    float fogEnd = 190;
+    float groundHeight = 0;  ///< Of the plane on which shadows and pools of light fall.
+    float night = 0;         ///< 0 by day, 1 at night.
+
+    /// Null when the scene has none.
+    static Atmosphere* Current();
+
+    void Submit(DrawList& list) override;
+};
+
+}  // namespace tide
