@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace tide {
+
+enum class CanvasSpace { Screen, World };
+
+/// The root of a tree of elements, which are drawn parents first and in sibling order. A canvas below another
+/// stands on its own.
+///
+/// A screen canvas covers the screen, scaled so that `kDesignSize` always fits in it. A world canvas is centred on its
+/// object, takes its size from the object's `Element`, and is drawn under all screen canvases.
+class Canvas : public Component {
+public:
+    static constexpr Vec2 kDesignSize{540, 960};
+
+    CanvasSpace space = CanvasSpace::Screen;
+    /// Higher is drawn later and hit first; ties go by creation.
+    int sortingOrder = 0;
+
+    /// In the world, the length of a canvas unit.
+    float unitSize = 0.02f;
+    /// In the world, ignores its object's rotation. Otherwise it is read looking along the object's forward axis.
+    bool facesCamera = true;
+    /// In the world, is hidden by whatever stands in front of it, as a marking on the ground should be.
+    bool depthTested = false;
+
+    /// Pixels to a unit of the screen canvases.
+    static float ScreenScale();
+    /// The canvases that are enabled and active.
+    static const std::vector<Canvas*>& Live();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace tide

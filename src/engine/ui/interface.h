@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace tide {
+
+class Object;
+class PointerHandler;
+
+/// All canvases together: what lies under a pixel, and their share of the frame.
+class Interface {
+public:
+    /// The objects that stop the pointer at that pixel, topmost first.
+    static std::vector<Object*> Raycast(Vec2 screenPoint);
+    /// What a press at that pixel would go to, usable or not; null when there is nothing, or a panel is in the way.
+    static PointerHandler* HandlerAt(Vec2 screenPoint);
+
+    /// Hands this frame's pointer to the handlers. Costs nothing while the pointer is idle.
+    static void RoutePointer();
+    /// Draws the world canvases, the floating texts and the screen canvases over the scene.
+    static void Draw();
+};
+
+}  // namespace tide
