@@ -87,7 +87,11 @@ std::string TimeOfDayText(DateTime moment) {
 }  // namespace
 
 DateTime DateTime::UtcNow() {
-    return {floor<TimeSpan>(Platform::Current().GetClock().UtcNow()) - kEarliestDay};
+    return From(Platform::Current().GetClock().UtcNow());
+}
+
+DateTime DateTime::From(system_clock::time_point moment) {
+    return {floor<TimeSpan>(moment) - kEarliestDay};
 }
 
 std::string DateTime::ToText() const {

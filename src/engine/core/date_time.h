@@ -19,6 +19,7 @@ struct DateTime {
 
     /// By the device's clock.
     static DateTime UtcNow();
+    static DateTime From(std::chrono::system_clock::time_point moment);
 
     /// "2025-03-09T14:05:00.0000000Z"
     std::string ToText() const;

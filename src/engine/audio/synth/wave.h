@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tide::synth {
+
+inline constexpr int kSampleRate = 32'000;
+
+}  // namespace tide::synth
