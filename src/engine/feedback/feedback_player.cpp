@@ -70,7 +70,9 @@ struct StepRunner {
 
     void operator()(const feedback::CameraShake& shake) const { ShakeCamera(shake.amplitude, shake.seconds); }
     void operator()(const feedback::SlowMotion& slowMotion) const { TimeSlower::Instance().Slow(slowMotion); }
-    void operator()(const feedback::Haptic& haptic) const { Platform::Current().Vibrate(haptic.strength, haptic.seconds); }
+    void operator()(const feedback::Haptic& haptic) const {
+        Platform::Current().Vibrate(haptic.strength, haptic.seconds);
+    }
     void operator()(const feedback::Action& action) const { action(); }
 
     void operator()(const feedback::ScalePunch& punch) const {

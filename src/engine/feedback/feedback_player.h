@@ -26,7 +26,7 @@ struct SlowMotion {
 struct ScalePunch {
     float strength = 0.2f;  ///< A fraction of the object's size; a negative one shrinks it first.
     float seconds = 0.3f;
-    Ref<Object> target;  ///< The player's own object when empty. Prefer the model to an object with a collider.
+    Ref<Object> target;   ///< The player's own object when empty. Prefer the model to an object with a collider.
     bool squash = false;  ///< Grows shorter as it grows wider, like something soft that was struck.
 };
 

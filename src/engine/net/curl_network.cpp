@@ -102,7 +102,8 @@ private:
 };
 
 bool IsConnected(const ifaddrs& link) {
-    const bool hasAddress = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return hasAddress && (link.ifa_flags & IFF_RUNNING) && !(link.ifa_flags & IFF_LOOPBACK);
 }
 
