@@ -3,10 +3,14 @@
 #include <string_view>
 
 #include "engine/core/result.h"
+#include "engine/math/math.h"
 
 namespace tide {
 
 /// Tells the running engine about the game and has it open `scene`, or the first scene when none is named.
 Status LaunchGame(std::string_view scene = {});
+
+/// Reads a size such as "540x960".
+Result<glm::ivec2> ParseScreenSize(std::string_view text);
 
 }  // namespace tide

@@ -46,6 +46,7 @@ private:
     StaticStore statics_;
     Event<> onQuit_;
     double frameStart_ = 0;
+    double frameDue_ = 0;
     bool quitRequested_ = false;
 };
 

@@ -111,6 +111,7 @@ public:
 
 private:
     friend class World;
+    friend struct RoutineTask;
 
     Object(std::string name, Object* parent);
     ~Object() override;
@@ -128,13 +129,12 @@ private:
     bool activeSelf_ = true;
     bool active_ = true;
     bool doomed_ = false;
+    bool dying_ = false;  ///< Being destroyed right now, so nothing may wake it.
     bool persistent_ = false;
     std::uint32_t deactivations_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<Component*> components_;
-
-    friend struct RoutineTask;
 };
 
 /// Destroys the object and its children at the end of the frame, once `delay` seconds of game time have passed.

@@ -41,7 +41,7 @@ private:
     bool done_ = false;
 };
 
-/// The list of scenes, and the one that is loaded. Scenes change at the end of a frame; a later request replaces
+/// The list of scenes, and the one that is loaded. Scenes change between frames; a later request replaces
 /// one that has not been activated yet.
 class Scenes {
 public:
@@ -53,7 +53,7 @@ public:
     /// Nameless until the first load.
     static const Scene& Active();
 
-    /// Replaces the scene at the end of this frame. Logs an error and answers false for an unknown scene.
+    /// Replaces the scene before the next frame. Logs an error and answers false for an unknown scene.
     static bool Load(std::string_view pathOrName);
     static bool Load(int buildIndex);
     /// Prepares the scene over the next frames. Logs an error and answers null for an unknown scene.

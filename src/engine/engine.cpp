@@ -1,0 +1,75 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace tide {
+
+Engine::Engine(Platform& platform, const EngineOptions& options) : platform_(platform) {
+    Static<Engine*>() = this;
+    Log::Open(platform.DataFolder() / "game.log", options.verbose);
+    Random() = RandomSource(options.seed);
+    Variety() = RandomSource(~options.seed);
+    frameDue_ = frameStart_ = platform.GetClock().Seconds();
+}
+
+Engine::~Engine() {
+    onQuit_.Raise();
+    Static<World>().DestroyEverything();
+}
+
+Engine& Engine::Current() { return *Static<Engine*>(); }
+
+void Engine::Run() {
+    while (!quitRequested_) {
+        Advance();
+        Draw();
+        platform_.GetDisplay().Present();
+    }
+}
+
+void Engine::Advance() {
+    World& world = Static<World>();
+    Time::BeginFrame(AwaitFrame());
+    Scenes::AdvanceLoad();
+
+    Input::Poll();
+
+    world.StartPending();
+    while (Time::NextStep()) Step();
+
+    world.Run(Hook::Frame);
+    Static<RoutineScheduler>().RunFrame();
+
+    world.Run(Hook::LateFrame);
+
+    world.DestroyDoomed();
+}
+
+void Engine::Step() {
+    Static<World>().Run(Hook::Step);
+
+    Static<RoutineScheduler>().RunStep();
+}
+
+void Engine::Draw() {}
+
+/// Returns the real seconds since the last frame began.
+float Engine::AwaitFrame() {
+    Clock& clock = platform_.GetClock();
+    // Frames keep to a schedule, so oversleeping does not add up; a late one moves the schedule.
+    frameDue_ = std::max(frameDue_ + 1.0 / Time::TargetFrameRate(), clock.Seconds());
+    clock.SleepUntil(frameDue_);
+    const double previous = std::exchange(frameStart_, clock.Seconds());
+    return static_cast<float>(frameStart_ - previous);
+}
+
+}  // namespace tide

@@ -1,0 +1,56 @@
+#include "engine/math/random.h"
+
+#include "engine/core/statics.h"
+
+namespace tide {
+namespace {
+
+struct GameRandom : RandomSource {};
+struct VarietyRandom : RandomSource {};
+
+}  // namespace
+
+// SplitMix64: neighbouring seeds give unrelated streams.
+std::uint64_t RandomSource::Next() {
+    std::uint64_t bits = (state_ += 0x9E3779B97F4A7C15);
+    bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+    return bits ^ (bits >> 31);
+}
+
+float RandomSource::Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
+
+int RandomSource::Range(int min, int max) {
+    if (max <= min) return min;
+    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
+}
+
+float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+
+Vec2 RandomSource::InsideUnitCircle() {
+    const float angle = Range(0.0f, 2 * kPi);
+    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
+Vec3 RandomSource::InsideUnitSphere() {
+    const Vec3 direction = OnUnitSphere();
+    return direction * std::cbrt(Value());
+}
+
+Vec3 RandomSource::OnUnitSphere() {
+    const float height = Range(-1.0f, 1.0f);
+    const float angle = Range(0.0f, 2 * kPi);
+    const float radius = std::sqrt(1 - Square(height));
+    return {radius * std::cos(angle), height, radius * std::sin(angle)};
+}
+
+Quat RandomSource::Rotation() {
+    const Quat aim = LookRotation(OnUnitSphere());
+    return aim * AngleAxis(Range(0.0f, 360.0f), kForward);
+}
+
+RandomSource& Random() { return Static<GameRandom>(); }
+RandomSource& Variety() { return Static<VarietyRandom>(); }
+
+}  // namespace tide
