@@ -26,7 +26,9 @@ Engine::~Engine() {
     Static<World>().DestroyEverything();
 }
 
-Engine& Engine::Current() { return *Static<Engine*>(); }
+Engine& Engine::Current() {
+    return *Static<Engine*>();
+}
 
 void Engine::Run() {
     while (!quitRequested_) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kLinesKept = 5000;
 
-int FramesIn(float seconds) { return RoundToInt(seconds * static_cast<float>(Time::TargetFrameRate())); }
+int FramesIn(float seconds) {
+    return RoundToInt(seconds * static_cast<float>(Time::TargetFrameRate()));
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void TestEngine::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) Engine::Current().Advance();
 }
 
-void TestEngine::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
+void TestEngine::RunSeconds(float seconds) {
+    RunFrames(FramesIn(seconds));
+}
 
 bool TestEngine::RunUntil(const std::function<bool()>& condition, float timeout) {
     for (int left = FramesIn(timeout); !condition(); --left) {

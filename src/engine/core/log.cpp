@@ -55,7 +55,9 @@ void Log::Open(const std::filesystem::path& file, bool verbose) {
     }
 }
 
-Event<LogLevel, std::string_view>& Log::OnLine() { return Static<LogState>().onLine; }
+Event<LogLevel, std::string_view>& Log::OnLine() {
+    return Static<LogState>().onLine;
+}
 
 std::string Log::CallStack() {
     void* addresses[32];

@@ -42,7 +42,9 @@ std::size_t StaticStore::NewSlot() {
     return count++;
 }
 
-void* StaticStore::Find(std::size_t slot) const { return slot < values_.size() ? values_[slot] : nullptr; }
+void* StaticStore::Find(std::size_t slot) const {
+    return slot < values_.size() ? values_[slot] : nullptr;
+}
 
 void StaticStore::Keep(std::size_t slot, void* value, void (*destroy)(void*)) {
     if (slot >= values_.size()) values_.resize(slot + 1);

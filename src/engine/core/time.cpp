@@ -24,7 +24,9 @@ struct TimeState {
     double StepTime() const { return static_cast<double>(steps) * Time::kStep; }
 };
 
-TimeState& State() { return Static<TimeState>(); }
+TimeState& State() {
+    return Static<TimeState>();
+}
 
 }  // namespace
 
@@ -38,16 +40,34 @@ float Time::Now() {
     return static_cast<float>(time.inStep ? time.StepTime() : time.now);
 }
 
-float Time::RealDelta() { return State().realDelta; }
-float Time::RealNow() { return static_cast<float>(State().realNow); }
-std::int64_t Time::FrameCount() { return State().frames; }
-std::int64_t Time::StepCount() { return State().steps; }
-float Time::StepFraction() { return std::min(1.0f, static_cast<float>((State().now - State().StepTime()) / kStep)); }
+float Time::RealDelta() {
+    return State().realDelta;
+}
+float Time::RealNow() {
+    return static_cast<float>(State().realNow);
+}
+std::int64_t Time::FrameCount() {
+    return State().frames;
+}
+std::int64_t Time::StepCount() {
+    return State().steps;
+}
+float Time::StepFraction() {
+    return std::min(1.0f, static_cast<float>((State().now - State().StepTime()) / kStep));
+}
 
-float Time::Scale() { return State().scale; }
-void Time::SetScale(float scale) { State().scale = std::max(0.0f, scale); }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = std::max(1, framesPerSecond); }
+float Time::Scale() {
+    return State().scale;
+}
+void Time::SetScale(float scale) {
+    State().scale = std::max(0.0f, scale);
+}
+int Time::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = std::max(1, framesPerSecond);
+}
 
 void Time::BeginFrame(float realDelta) {
     TimeState& time = State();

@@ -47,14 +47,18 @@ struct InputState {
 
 }  // namespace
 
-const Pointer& Input::GetPointer() { return Static<InputState>().pointer; }
+const Pointer& Input::GetPointer() {
+    return Static<InputState>().pointer;
+}
 
 Vec2 Input::KeyDirection() {
     const InputState& state = Static<InputState>();
     return Normalized(Vec2(state.Axis(Key::Left, Key::Right), state.Axis(Key::Down, Key::Up)));
 }
 
-Vec2 Input::ScreenSize() { return Platform::Current().GetDisplay().Size(); }
+Vec2 Input::ScreenSize() {
+    return Platform::Current().GetDisplay().Size();
+}
 
 void Input::Poll() {
     InputState& state = Static<InputState>();

@@ -18,7 +18,9 @@ std::uint64_t RandomSource::Next() {
     return bits ^ (bits >> 31);
 }
 
-float RandomSource::Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
+float RandomSource::Value() {
+    return static_cast<float>(Next() >> 40) * 0x1p-24f;
+}
 
 int RandomSource::Range(int min, int max) {
     if (max <= min) return min;
@@ -26,7 +28,9 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vec2 RandomSource::InsideUnitCircle() {
     const float angle = Range(0.0f, 2 * kPi);
@@ -50,7 +54,11 @@ Quat RandomSource::Rotation() {
     return aim * AngleAxis(Range(0.0f, 360.0f), kForward);
 }
 
-RandomSource& Random() { return Static<GameRandom>(); }
-RandomSource& Variety() { return Static<VarietyRandom>(); }
+RandomSource& Random() {
+    return Static<GameRandom>();
+}
+RandomSource& Variety() {
+    return Static<VarietyRandom>();
+}
 
 }  // namespace tide

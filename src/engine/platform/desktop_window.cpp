@@ -76,7 +76,9 @@ glm::ivec2 DesktopWindow::Size() const {
     return glm::max(size, 1);
 }
 
-void DesktopWindow::Present() { SDL_GL_SwapWindow(window_); }
+void DesktopWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 std::vector<InputEvent> DesktopWindow::PollEvents() {
     std::vector<InputEvent> events;

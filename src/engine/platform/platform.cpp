@@ -4,7 +4,9 @@
 
 namespace tide {
 
-Platform& Platform::Current() { return Engine::Current().GetPlatform(); }
+Platform& Platform::Current() {
+    return Engine::Current().GetPlatform();
+}
 
 std::filesystem::path Platform::AssetFolder() {
     std::error_code ignored;

@@ -108,14 +108,18 @@ void Object::SpreadMove() {
     for (Object* child : children_) child->Invalidate();
 }
 
-bool Object::IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
+bool Object::IsDoomed() const {
+    return doomed_ || (parent_ && parent_->IsDoomed());
+}
 
 void Object::KeepAcrossScenes() {
     SetParent(nullptr);
     persistent_ = true;
 }
 
-Object& Object::Root() { return parent_ ? parent_->Root() : *this; }
+Object& Object::Root() {
+    return parent_ ? parent_->Root() : *this;
+}
 
 bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
@@ -146,7 +150,9 @@ void Object::SetParent(Object* parent, Keep keep) {
     RefreshActive();
 }
 
-std::vector<Object*>& Object::Siblings() const { return parent_ ? parent_->children_ : Static<World>().roots; }
+std::vector<Object*>& Object::Siblings() const {
+    return parent_ ? parent_->children_ : Static<World>().roots;
+}
 
 int Object::SiblingIndex() const {
     const std::vector<Object*>& siblings = Siblings();
@@ -187,8 +193,12 @@ void Destroy(Object* object, float delay) {
     if (object) Destroy(*object, delay);
 }
 
-void Destroy(Object& object, float delay) { Static<World>().Doom(object, delay); }
-void Destroy(Component& component) { Static<World>().Doom(component); }
+void Destroy(Object& object, float delay) {
+    Static<World>().Doom(object, delay);
+}
+void Destroy(Component& component) {
+    Static<World>().Doom(component);
+}
 
 void DestroyChildren(Object& parent) {
     for (Object* child : std::vector(parent.Children())) {

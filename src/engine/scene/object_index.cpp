@@ -5,11 +5,15 @@
 namespace tide {
 namespace {
 
-bool IsAmong(const Object& object, Among among) { return among == Among::All || object.IsActive(); }
+bool IsAmong(const Object& object, Among among) {
+    return among == Among::All || object.IsActive();
+}
 
 }  // namespace
 
-void ObjectIndex::Add(const std::string& key, Object& object) { files_[key].emplace(object.Id(), &object); }
+void ObjectIndex::Add(const std::string& key, Object& object) {
+    files_[key].emplace(object.Id(), &object);
+}
 
 void ObjectIndex::Remove(const std::string& key, const Object& object) {
     const auto file = files_.find(key);
@@ -43,7 +47,9 @@ void ComponentIndex::Add(Component& component) {
     file.emplace(component.Id(), &component);
 }
 
-void ComponentIndex::Remove(const Component& component) { files_[typeid(component)].erase(component.Id()); }
+void ComponentIndex::Remove(const Component& component) {
+    files_[typeid(component)].erase(component.Id());
+}
 
 std::vector<Component*> ComponentIndex::All(const std::type_info& type, bool (*isMatch)(Component*), Among among) {
     const auto [answer, isNew] = answers_.try_emplace(type);

@@ -25,8 +25,12 @@ Object& Build(const Prefab& prefab, Object& root) {
 
 }  // namespace
 
-Wiring::Wiring() { Static<World>().BeginWiring(); }
-Wiring::~Wiring() { Static<World>().EndWiring(); }
+Wiring::Wiring() {
+    Static<World>().BeginWiring();
+}
+Wiring::~Wiring() {
+    Static<World>().EndWiring();
+}
 
 Object& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Object* parent) {
     Object& root = NewRoot(prefab.name + "(Clone)", parent);

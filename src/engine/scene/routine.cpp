@@ -17,14 +17,28 @@ Routine TweenBy(float (*delta)(), float seconds, std::function<void(float)> appl
 
 }  // namespace
 
-void Wait::await_suspend(std::coroutine_handle<>) { Static<RoutineScheduler>().Suspend(*this); }
-void Routine::await_suspend(std::coroutine_handle<>) { Static<RoutineScheduler>().Call(std::move(*this)); }
+void Wait::await_suspend(std::coroutine_handle<>) {
+    Static<RoutineScheduler>().Suspend(*this);
+}
+void Routine::await_suspend(std::coroutine_handle<>) {
+    Static<RoutineScheduler>().Call(std::move(*this));
+}
 
-Wait NextFrame() { return {Wait::Kind::Frame}; }
-Wait NextStep() { return {Wait::Kind::Step}; }
-Wait WaitSeconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
-Wait WaitRealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
-Wait WaitUntil(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
+Wait NextFrame() {
+    return {Wait::Kind::Frame};
+}
+Wait NextStep() {
+    return {Wait::Kind::Step};
+}
+Wait WaitSeconds(float seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
+Wait WaitRealSeconds(float seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
+Wait WaitUntil(std::function<bool()> condition) {
+    return {Wait::Kind::Condition, 0, std::move(condition)};
+}
 
 Wait WaitWhile(std::function<bool()> condition) {
     return WaitUntil([condition = std::move(condition)] { return !condition(); });
@@ -32,7 +46,9 @@ Wait WaitWhile(std::function<bool()> condition) {
 
 RoutineHandle::RoutineHandle(RoutineTask& task) : task_(task) {}
 
-bool RoutineHandle::IsRunning() const { return task_ && task_->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return task_ && task_->IsRunning();
+}
 
 void RoutineHandle::Stop() {
     if (task_) task_->stopped = true;

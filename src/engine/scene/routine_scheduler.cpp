@@ -16,7 +16,8 @@ constexpr float kTimeTolerance = 1e-5f;
 
 }  // namespace
 
-RoutineTask::RoutineTask(Component& startedOn) : host(startedOn), hostDeactivations(startedOn.object().deactivations_) {}
+RoutineTask::RoutineTask(Component& startedOn)
+    : host(startedOn), hostDeactivations(startedOn.object().deactivations_) {}
 
 RoutineTask::~RoutineTask() {
     // Inner routines may refer to the locals of outer ones.
@@ -52,9 +53,8 @@ void RoutineScheduler::RunFrame() {
 }
 
 void RoutineScheduler::RunStep() {
-    ResumeEach([](RoutineTask& task) {
-        return task.wait.kind == Wait::Kind::Step && task.waitBegan != Time::StepCount();
-    });
+    ResumeEach(
+        [](RoutineTask& task) { return task.wait.kind == Wait::Kind::Step && task.waitBegan != Time::StepCount(); });
 }
 
 void RoutineScheduler::DropEnded() {
@@ -72,7 +72,9 @@ void RoutineScheduler::Suspend(Wait wait) {
     running_->waiting = true;
 }
 
-void RoutineScheduler::Call(Routine routine) { running_->calls.push_back(std::move(routine)); }
+void RoutineScheduler::Call(Routine routine) {
+    running_->calls.push_back(std::move(routine));
+}
 
 bool RoutineScheduler::IsOrphan(const Routine& routine) {
     const std::optional<Lifeline>& owner = routine.frame_.promise().owner;

@@ -19,7 +19,9 @@ struct SceneState {
     Event<const Scene&> onLoaded;
 };
 
-SceneState& State() { return Static<SceneState>(); }
+SceneState& State() {
+    return Static<SceneState>();
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ const Scene* Scenes::Find(int buildIndex) {
     return buildIndex >= 0 && buildIndex < std::ssize(scenes) ? &scenes[buildIndex] : nullptr;
 }
 
-const Scene& Scenes::Active() { return *State().active; }
+const Scene& Scenes::Active() {
+    return *State().active;
+}
 
 bool Scenes::Load(std::string_view pathOrName) {
     const std::shared_ptr<SceneLoad> load = LoadInBackground(pathOrName);
@@ -75,7 +79,9 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view pathOrName)
     return load;
 }
 
-Event<const Scene&>& Scenes::OnLoaded() { return State().onLoaded; }
+Event<const Scene&>& Scenes::OnLoaded() {
+    return State().onLoaded;
+}
 
 void Scenes::AdvanceLoad() {
     SceneState& state = State();

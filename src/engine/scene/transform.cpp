@@ -20,7 +20,9 @@ void Transform::SetLocalScale(Vec3 scale) {
     Invalidate();
 }
 
-Vec3 Transform::Position() const { return Vec3(WorldMatrix()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(WorldMatrix()[3]);
+}
 
 Quat Transform::Rotation() const {
     Refresh();
@@ -37,13 +39,17 @@ const Mat4& Transform::WorldMatrix() const {
     return worldMatrix_;
 }
 
-void Transform::SetPosition(Vec3 position) { SetLocalPosition(space_ ? space_->ToLocal(position) : position); }
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(space_ ? space_->ToLocal(position) : position);
+}
 
 void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(space_ ? glm::normalize(glm::conjugate(space_->Rotation()) * rotation) : rotation);
 }
 
-Vec3 Transform::ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
+Vec3 Transform::ToWorld(Vec3 localPoint) const {
+    return Vec3(WorldMatrix() * Vec4(localPoint, 1));
+}
 
 Vec3 Transform::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = space_ ? space_->ToLocal(worldPoint) : worldPoint;

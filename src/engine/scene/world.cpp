@@ -10,7 +10,9 @@
 namespace tide {
 namespace {
 
-bool ShouldBeLive(const Component& component) { return component.IsEnabled() && component.object().IsActive(); }
+bool ShouldBeLive(const Component& component) {
+    return component.IsEnabled() && component.object().IsActive();
+}
 
 /// Also drops the ones that are gone.
 void SortInHookOrder(std::vector<Ref<Component>>& components) {
