@@ -15,3 +15,6 @@ add_custom_command(OUTPUT ${ASSET_DIR}/Localization.xlsx
     DEPENDS make_workbook assets/localization.csv)
 add_custom_target(workbook DEPENDS ${ASSET_DIR}/Localization.xlsx)
 add_dependencies(assets workbook)
+
+find_file(TYPEFACE Roboto-Black.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF REQUIRED)
+configure_file(${TYPEFACE} ${ASSET_DIR}/typeface.ttf COPYONLY)

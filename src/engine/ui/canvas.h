@@ -19,8 +19,10 @@ public:
     static constexpr Vec2 kDesignSize{540, 960};
 
     CanvasSpace space = CanvasSpace::Screen;
-    /// Higher is drawn later and hit first; ties go by creation.
+    /// Higher is drawn later and hit first; ties go by creation. Below 0, it is hit only after the world canvases.
     int sortingOrder = 0;
+    /// Set it while the canvas covers the screen with something opaque, to spare the drawing of the scene.
+    bool hidesScene = false;
 
     /// In the world, the length of a canvas unit.
     float unitSize = 0.02f;

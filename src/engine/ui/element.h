@@ -29,20 +29,14 @@ public:
     void SetPlacement(const Placement& placement) { static_cast<Placement&>(*this) = placement; }
     /// The nearest canvas at or above this object.
     Canvas* GetCanvas() const;
-    /// The size that layout gives it now, in canvas units; zero while it is not shown.
+    /// The size that layout gives it now, in canvas units.
     Vec2 LaidOutSize() const;
     /// What it covers now, in pixels from the screen's bottom-left corner; empty while it is not shown.
     Rect ScreenRect() const;
     /// The part of `ScreenRect` that is on the screen and not scrolled out of view.
     Rect VisibleScreenRect() const;
-    /// Sets `position` so that the pivot lies on that pixel. The parent must be shown.
+    /// Sets `position` so that the pivot lies on that pixel.
     void MoveToScreenPoint(Vec2 point);
-
-private:
-    friend class CanvasView;
-
-    /// As of the last layout, with the parent's bottom-left corner as the origin.
-    Rect rect_;
 };
 
 /// A new child of `parent` with an element.

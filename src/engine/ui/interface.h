@@ -8,6 +8,7 @@ namespace tide {
 
 class Object;
 class PointerHandler;
+struct CanvasList;
 
 /// All canvases together: what lies under a pixel, and their share of the frame.
 class Interface {
@@ -19,8 +20,8 @@ public:
 
     /// Hands this frame's pointer to the handlers. Costs nothing while the pointer is idle.
     static void RoutePointer();
-    /// Draws the world canvases, the floating texts and the screen canvases over the scene.
-    static void Draw();
+    /// The world canvases, the floating texts and the screen canvases, ready to draw over the scene.
+    static const CanvasList& Paint();
 };
 
 }  // namespace tide

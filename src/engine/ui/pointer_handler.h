@@ -16,6 +16,8 @@ public:
 
     /// Live, interactable, and in no locked canvas group.
     bool IsUsable() const;
+    /// False for one that only displays, which the pointer passes through.
+    virtual bool TakesPointer() const { return IsEnabled(); }
 
 private:
     friend class PointerRouter;

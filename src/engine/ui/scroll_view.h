@@ -21,9 +21,6 @@ public:
     /// Scrolls no further than needed to bring a descendant of the content into view.
     void Reveal(const Element& element);
 
-    /// Holds the content to its ends, given the sizes that layout has just found.
-    void Settle(Vec2 viewSize, Vec2 contentSize);
-
 private:
     bool Drags() const override { return true; }
     void OnCreate() override;
@@ -39,6 +36,9 @@ private:
     void SetOffset(float offset);
     /// The largest offset.
     float Travel() const;
+    float Along(Vec2 vector) const { return horizontal ? vector.x : vector.y; }
+    void Coast(float travel);
+    void PlaceThumb(float travel);
 
     float velocity_ = 0;
     bool held_ = false;

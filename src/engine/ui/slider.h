@@ -31,6 +31,8 @@ public:
     void SetMin(float min) { SetRange(min, max_); }
     void SetMax(float max) { SetRange(min_, max); }
 
+    bool TakesPointer() const override { return IsEnabled() && handle; }
+
 private:
     bool Drags() const override { return true; }
     void OnCreate() override { SetValueSilently(value_); }

@@ -1,0 +1,84 @@
+#include "engine/ui/canvas_painter.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tide {
+namespace {
+
+using Corner = CanvasPainter::Corner;
+
+std::array<Corner, 4> Corners(const Rect& rect, const Rect& uv) {
+    return {{{rect.min, uv.min},
+             {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}},
+             {rect.max, uv.max},
+             {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}}}};
+}
+
+/// Keeps the part of a convex shape that lies on the `side` (1 or -1) of a line across `axis`.
+void Cut(const std::vector<Corner>& shape, int axis, float line, float side, std::vector<Corner>& kept) {
+    kept.clear();
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Corner& from = shape[i];
+        const Corner& to = shape[(i + 1) % shape.size()];
+        const float fromDepth = (from.position[axis] - line) * side;
+        const float toDepth = (to.position[axis] - line) * side;
+        if (fromDepth >= 0) kept.push_back(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
+    }
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(CanvasList& list, CanvasBatch::Space space, Vec3 origin, Vec3 unitX, Vec3 unitY)
+    : list_(list), space_(space), origin_(origin), right_(unitX - origin), up_(unitY - origin) {}
+
+void CanvasPainter::Begin(const Affine& toCanvas, Color tint, std::optional<Rect> clip) {
+    toCanvas_ = toCanvas;
+    tint_ = tint;
+    clip_ = clip;
+}
+
+void CanvasPainter::Quad(const Rect& rect, const AtlasRegion& region, Color color) {
+    if (!rect.IsEmpty()) Emit(Corners(rect, region.uv), region.texture, color, std::nullopt);
+}
+
+void CanvasPainter::Polygon(std::span<const Corner> corners, const TexturePtr& texture, Color color) {
+    Emit(corners, texture, color, std::nullopt);
+}
+
+void CanvasPainter::Field(const Rect& rect, const AtlasRegion& region, Color color, float edge) {
+    Emit(Corners(rect, region.uv), region.texture, color, edge);
+}
+
+void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& texture, Color color,
+                         std::optional<float> edge) {
+    shape_.assign(corners.begin(), corners.end());
+    for (Corner& corner : shape_) corner.position = toCanvas_.Apply(corner.position);
+    for (int axis = 0; clip_ && axis < 2; ++axis) {
+        Cut(shape_, axis, clip_->min[axis], 1, spare_);
+        Cut(spare_, axis, clip_->max[axis], -1, shape_);
+    }
+    const Color32 packed = Pack(color * tint_);
+    if (shape_.size() < 3 || packed.a == 0) return;
+
+    const auto shading = edge ? CanvasBatch::Shading::DistanceField : CanvasBatch::Shading::Plain;
+    const CanvasBatch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
+    if (!last || last->texture != texture || last->shading != shading || last->space != space_) {
+        list_.batches.push_back({texture, shading, space_, std::nullopt, static_cast<std::uint32_t>(list_.indices.size())});
+    }
+
+    const auto first = static_cast<std::uint32_t>(list_.vertices.size());
+    for (const Corner& corner : shape_) {
+        const Vec3 position = origin_ + right_ * corner.position.x + up_ * corner.position.y;
+        list_.vertices.push_back({position, corner.uv, packed, packed, edge.value_or(0), edge.value_or(0)});
+    }
+    for (std::uint32_t i = 2; i < shape_.size(); ++i) {
+        list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
+        list_.batches.back().indexCount += 3;
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,110 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/statics.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas_list.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/canvas_view.h"
+#include "engine/ui/floating_text.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/pointer_router.h"
+
+namespace tide {
+namespace {
+
+/// However small a handler looks, it answers to at least this many canvas units each way.
+constexpr float kLeastTouchSize = 44;
+
+/// The live canvases of one space, back to front.
+std::vector<Canvas*> SortedCanvases(CanvasSpace space) {
+    std::vector<Canvas*> canvases = Canvas::Live();
+    std::erase_if(canvases, [space](const Canvas* canvas) { return canvas->space != space; });
+    const Camera& camera = Camera::Main();
+    std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
+        const float depth = space == CanvasSpace::World ? Dot(canvas->object().Position(), camera.Forward()) : 0;
+        return std::tuple(!canvas->depthTested, canvas->sortingOrder, -depth, canvas->Id());
+    });
+    return canvases;
+}
+
+bool StopsPointer(const LaidOut& node, Vec2 canvasPoint) {
+    if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(canvasPoint))) return false;
+    const PointerHandler* handler = node.object->Get<PointerHandler>();
+    const Graphic* graphic = node.object->Get<Graphic>();
+    const bool handles = handler && handler->TakesPointer();
+    if (!handles && !(graphic && graphic->blocksPointer && graphic->IsEnabled())) return false;
+
+    const Vec2 margin = handles ? glm::max(kLeastTouchSize - node.size, Vec2()) / 2.0f : Vec2();
+    const std::optional<Vec2> point = node.toCanvas.Undo(canvasPoint);
+    return point && Rect{-margin, node.size + margin}.Contains(*point);
+}
+
+void PaintCanvas(const Canvas& canvas, CanvasList& list) {
+    const CanvasView view(canvas, CanvasView::Purpose::Drawing);
+    if (!view.IsOnScreen()) return;
+    using Space = CanvasBatch::Space;
+    const Space space = !view.IsInWorld() ? Space::Screen : canvas.depthTested ? Space::World : Space::WorldOnTop;
+    CanvasPainter painter(list, space, view.ToOutput({}), view.ToOutput({1, 0}), view.ToOutput({0, 1}));
+    view.Walk([&painter](const LaidOut& node) {
+        const Graphic* graphic = node.object->Get<Graphic>();
+        if (!graphic || !graphic->IsEnabled() || graphic->color.a <= 0 || node.size.x <= 0 || node.size.y <= 0) return;
+        if (node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty()) return;
+        painter.Begin(node.toCanvas, node.tint, node.clip);
+        graphic->Paint(painter, node.size);
+    });
+}
+
+}  // namespace
+
+std::vector<Object*> Interface::Raycast(Vec2 screenPoint) {
+    std::vector<Object*> hits;
+    for (const CanvasSpace space : {CanvasSpace::World, CanvasSpace::Screen}) {
+        for (const Canvas* canvas : SortedCanvases(space)) {
+            const CanvasView view(*canvas);
+            const std::optional<Vec2> point = view.IsOnScreen() ? view.FromScreen(screenPoint) : std::nullopt;
+            if (!point) continue;
+            view.Walk([&](const LaidOut& node) {
+                if (StopsPointer(node, *point)) hits.push_back(node.object);
+            });
+        }
+    }
+    std::ranges::reverse(hits);
+    // What catches presses everywhere, as the joystick does, must not hide the buttons that stand in the world.
+    std::ranges::stable_partition(hits, [](const Object* hit) { return hit->GetInParent<Canvas>()->sortingOrder >= 0; });
+    return hits;
+}
+
+PointerHandler* Interface::HandlerAt(Vec2 screenPoint) {
+    const std::vector<Object*> hits = Raycast(screenPoint);
+    return hits.empty() ? nullptr : PointerRouter::HandlerFor(hits.front());
+}
+
+void Interface::RoutePointer() {
+    Static<PointerRouter>().Route(Input::GetPointer());
+}
+
+const CanvasList& Interface::Paint() {
+    CanvasList& list = Static<CanvasList>();
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
+
+    for (const Canvas* canvas : SortedCanvases(CanvasSpace::World)) PaintCanvas(*canvas, list);
+    const float scale = Canvas::ScreenScale();
+    CanvasPainter painter(list, CanvasBatch::Space::Screen, {}, kRight * scale, kUp * scale);
+    PaintFloatingTexts(painter);
+
+    const std::vector<Canvas*> screens = SortedCanvases(CanvasSpace::Screen);
+    for (const Canvas* canvas : screens) PaintCanvas(*canvas, list);
+    list.hidesScene = std::ranges::any_of(screens, &Canvas::hidesScene);
+    return list;
+}
+
+}  // namespace tide
