@@ -10,6 +10,7 @@
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 
 namespace tide {
 
@@ -44,6 +45,7 @@ void Engine::Advance() {
     Scenes::AdvanceLoad();
 
     Input::Poll();
+    Interface::RoutePointer();
 
     world.StartPending();
     while (Time::NextStep()) Step();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/math.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace tide {
 
@@ -29,7 +29,7 @@ public:
     /// Waits until the last frame is really there.
     void Finish();
     /// The last frame's pixels; call it before the display presents them.
-    Image Screenshot();
+    Bitmap Screenshot();
     const FrameStats& Stats() const;
 
     /// The passes and what they share; for the files of this folder.

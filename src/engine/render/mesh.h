@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/shapes.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace tide {
 

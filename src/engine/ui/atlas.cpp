@@ -10,7 +10,8 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     Bitmap rimmed(picture.width + 2, picture.height + 2);
     for (int y = 0; y < rimmed.height; ++y) {
         for (int x = 0; x < rimmed.width; ++x) {
-            rimmed.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
+            rimmed.At(x, y) =
+                picture.At(std::clamp(x - 1, 0, picture.width - 1), std::clamp(y - 1, 0, picture.height - 1));
         }
     }
 

@@ -12,7 +12,9 @@ struct AtlasRegion {
     Rect uv;
 
     /// The part between two fractions of the picture.
-    AtlasRegion Part(Vec2 from, Vec2 to) const { return {texture, {uv.min + uv.Size() * from, uv.min + uv.Size() * to}}; }
+    AtlasRegion Part(Vec2 from, Vec2 to) const {
+        return {texture, {uv.min + uv.Size() * from, uv.min + uv.Size() * to}};
+    }
 };
 
 /// Packs small pictures in shelves onto large textures, so that many can be drawn in one batch.

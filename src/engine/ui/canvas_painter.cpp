@@ -67,7 +67,8 @@ void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& text
     const auto shading = edge ? CanvasBatch::Shading::DistanceField : CanvasBatch::Shading::Plain;
     const CanvasBatch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
     if (!last || last->texture != texture || last->shading != shading || last->space != space_) {
-        list_.batches.push_back({texture, shading, space_, std::nullopt, static_cast<std::uint32_t>(list_.indices.size())});
+        list_.batches.push_back(
+            {texture, shading, space_, std::nullopt, static_cast<std::uint32_t>(list_.indices.size())});
     }
 
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());

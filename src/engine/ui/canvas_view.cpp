@@ -55,7 +55,7 @@ void ApplyGroup(LaidOut& node) {
 template <class Map>
 Rect EncloseCorners(const Rect& rect, Map map) {
     Rect bounds{map(rect.min), map(rect.min)};
-    for (const Vec2 corner : {rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+    for (const Vec2& corner : {rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
         const Vec2 point = map(corner);
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }

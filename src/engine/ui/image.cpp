@@ -76,7 +76,8 @@ void Image::Paint(CanvasPainter& painter, Vec2 size) const {
 
     const float amount = Clamp01(fillAmount);
     if (fill == ImageFill::Radial && amount < 1) return PaintRadial(painter, rect, amount, region, tint);
-    const Rect shown{rect.min, rect.min + rect.Size() * (fill == ImageFill::Vertical ? Vec2(1, amount) : Vec2(amount, 1))};
+    const Rect shown{rect.min,
+                     rect.min + rect.Size() * (fill == ImageFill::Vertical ? Vec2(1, amount) : Vec2(amount, 1))};
     if (painting) return PaintSliced(painter, size, shown, *painting, region, tint);
     PaintPart(painter, rect, shown, region, tint);
 }

@@ -77,7 +77,8 @@ std::vector<Object*> Interface::Raycast(Vec2 screenPoint) {
     }
     std::ranges::reverse(hits);
     // What catches presses everywhere, as the joystick does, must not hide the buttons that stand in the world.
-    std::ranges::stable_partition(hits, [](const Object* hit) { return hit->GetInParent<Canvas>()->sortingOrder >= 0; });
+    std::ranges::stable_partition(hits,
+                                  [](const Object* hit) { return hit->GetInParent<Canvas>()->sortingOrder >= 0; });
     return hits;
 }
 

@@ -51,7 +51,7 @@ std::vector<Vec2> StackLayout::Measure(Vec2 room, std::span<Element* const> chil
 Vec2 StackLayout::Fit(Vec2 size, std::span<Element* const> children) const {
     const int along = axis == StackAxis::Row ? 0 : 1;
     float length = padding.Total()[along] + Gaps(children.size(), spacing);
-    for (const Vec2 child : Measure(size - padding.Total(), children)) length += child[along];
+    for (const Vec2& child : Measure(size - padding.Total(), children)) length += child[along];
     size[along] = length;
     return size;
 }
@@ -64,7 +64,7 @@ std::vector<Rect> StackLayout::Arrange(Vec2 size, std::span<Element* const> chil
 
     float wanted = 0;
     float sharers = 0;
-    for (const Vec2 child : sizes) {
+    for (const Vec2& child : sizes) {
         wanted += child[along];
         if (child[along] == 0) ++sharers;
     }

@@ -25,11 +25,19 @@ Placement Filling(Insets insets) {
 }
 
 Placement TopStrip(float height, Insets insets) {
-    return {Pin::kTopLeft, Pin::kTopRight, Pin::kTop, {(insets.left - insets.right) / 2, -insets.top}, {-insets.Total().x, height}};
+    return {Pin::kTopLeft,
+            Pin::kTopRight,
+            Pin::kTop,
+            {(insets.left - insets.right) / 2, -insets.top},
+            {-insets.Total().x, height}};
 }
 
 Placement BottomStrip(float height, Insets insets) {
-    return {Pin::kBottomLeft, Pin::kBottomRight, Pin::kBottom, {(insets.left - insets.right) / 2, insets.bottom}, {-insets.Total().x, height}};
+    return {Pin::kBottomLeft,
+            Pin::kBottomRight,
+            Pin::kBottom,
+            {(insets.left - insets.right) / 2, insets.bottom},
+            {-insets.Total().x, height}};
 }
 
 }  // namespace tide

@@ -29,7 +29,8 @@ Result<std::string> ReadIcon(const std::string& name) {
 std::optional<Bitmap> RasterizeSvg(std::string_view svg, int side) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!source) return std::nullopt;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(source, side, side), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(source, side, side),
+                                                                           SDL_FreeSurface);
     SDL_RWclose(source);
     if (!surface) return std::nullopt;
 
@@ -86,7 +87,8 @@ AtlasRegion SpriteCache::Find(const Sprite& sprite, float side) {
     const SpritePainting* painting = sprite.Painting();
     const int pixels = painting ? PaintingPixels(*painting) : IconPixels(side);
     AtlasRegion& region = regions_[{sprite.Name(), pixels}];
-    if (!region.texture) region = atlas_.Add(painting ? Rasterize(*painting, pixels) : RasterizeIcon(sprite.Name(), pixels));
+    if (!region.texture)
+        region = atlas_.Add(painting ? Rasterize(*painting, pixels) : RasterizeIcon(sprite.Name(), pixels));
     return region;
 }
 

@@ -33,7 +33,8 @@ bool Text::Fits() const {
 }
 
 void Text::Paint(CanvasPainter& painter, Vec2 size) const {
-    if (!text.empty()) Typeset(fitted_, size).Paint(painter, size, alignment, color, font.outlined ? outlineColor : kClear);
+    if (!text.empty())
+        Typeset(fitted_, size).Paint(painter, size, alignment, color, font.outlined ? outlineColor : kClear);
 }
 
 }  // namespace tide

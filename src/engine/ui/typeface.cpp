@@ -24,12 +24,15 @@ constexpr int kCurveSteps = 4;
 class Contours {
 public:
     explicit Contours(FT_Outline& outline) {
-        const FT_Outline_Funcs steps{
-            [](const FT_Vector* to, void* self) { return Self(self).MoveTo(Point(to)); },
-            [](const FT_Vector* to, void* self) { return Self(self).LineTo(Point(to)); },
-            [](const FT_Vector* control, const FT_Vector* to, void* self) { return Self(self).CurveTo(Point(control), Point(to)); },
-            // TrueType outlines have no cubic curves.
-            [](const FT_Vector*, const FT_Vector*, const FT_Vector* to, void* self) { return Self(self).LineTo(Point(to)); }};
+        const FT_Outline_Funcs steps{[](const FT_Vector* to, void* self) { return Self(self).MoveTo(Point(to)); },
+                                     [](const FT_Vector* to, void* self) { return Self(self).LineTo(Point(to)); },
+                                     [](const FT_Vector* control, const FT_Vector* to, void* self) {
+                                         return Self(self).CurveTo(Point(control), Point(to));
+                                     },
+                                     // TrueType outlines have no cubic curves.
+                                     [](const FT_Vector*, const FT_Vector*, const FT_Vector* to, void* self) {
+                                         return Self(self).LineTo(Point(to));
+                                     }};
         FT_Outline_Decompose(&outline, &steps, this);
     }
 
@@ -163,7 +166,8 @@ std::string MissingGlyphs(std::string_view text) {
     while (!text.empty()) {
         const std::string_view before = text;
         const char32_t character = TakeCharacter(text);
-        if (character != '\n' && !Static<Typeface>().Has(character)) missing += before.substr(0, before.size() - text.size());
+        if (character != '\n' && !Static<Typeface>().Has(character))
+            missing += before.substr(0, before.size() - text.size());
     }
     return missing;
 }

@@ -21,17 +21,17 @@ Color32 Pack(Color color);
 Color Unpack(Color32 color);
 
 /// Pixels in memory, top row first.
-struct Image {
+struct Bitmap {
     int width = 0, height = 0;
     std::vector<Color32> pixels;
 
-    Image() = default;
-    Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
     Color32& At(int x, int y) { return pixels[y * width + x]; }
     Color32 At(int x, int y) const { return pixels[y * width + x]; }
 };
 
-Status SavePng(const Image& image, const std::filesystem::path& file);
+Status SavePng(const Bitmap& image, const std::filesystem::path& file);
 
 }  // namespace tide
