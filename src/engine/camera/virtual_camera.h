@@ -22,40 +22,52 @@ public:
     void RemoveMember(const Object& target);
     /// The weighted centre of the members that exist and are active, or the group's own position without any.
     Vec3 Center() const;
-    /// Of the sphere about `Center` that holds them all.
-    float Radius() const;
+    /// How far the members reach from `Center` to the sides and upward, for someone looking along `view`.
+    Vec2 Reach(Quat view) const;
 };
 
 /// A way of looking at the scene. The live one with the highest priority drives the main camera, which blends
-/// over when another takes its place. It looks along its object's rotation unless it has a `lookAt`.
+/// over when another takes its place. It looks along its object's rotation, unless `lookAt` is something other than
+/// what it follows.
 class VirtualCamera : public Component {
 public:
     int priority = 0;
     Ref<Object> follow;
     Ref<Object> lookAt;
-    Vec3 offset;                ///< From the followed object to the point kept in the middle of the view.
-    float distance = 20;        ///< From that point back to the camera.
-    float damping = 0.3f;       ///< Seconds to all but catch up with the followed object.
-    float fieldOfView = 40;     ///< Vertical, in degrees.
+    Vec3 offset;             ///< From the followed object to the point kept in the middle of the view.
+    float distance = 20;     ///< From that point back to the camera.
+    float damping = 0.3f;    ///< Seconds to all but catch up with the followed object.
+    float fieldOfView = 40;  ///< Vertical, in degrees.
+    float farClip = 200;
     float noiseAmplitude = 0;   ///< Of a continuous tremble, in world units.
     float noiseFrequency = 10;  ///< Trembles a second.
     float blendSeconds = 0.6f;  ///< To take over from another virtual camera.
-    /// When following a `TargetGroup`, backs away beyond `distance`, up to this, to keep all of it in view.
-    float maxDistance = 0;
 
-    /// Skips the damping and any blend once, as after a teleport.
+    // To keep a followed `TargetGroup` in view, the lens widens first, and then the camera backs away.
+    float minGroupFieldOfView = 1;
+    float maxGroupFieldOfView = 0;  ///< 0 leaves the lens alone.
+    float maxDistance = 0;
+    float maxDollyIn = 0;  ///< How much nearer than `distance` it may come to a small group.
+
+    /// Skips the damping and any blend once, as after a teleport. Loading a scene does this too.
     void Snap() { snap_ = true; }
 
 private:
     friend class CameraDirector;
 
+    struct Framing {
+        float distance = 0;
+        float fieldOfView = 0;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Track(float aspect);
-    float DistanceToFrame(const TargetGroup& group, float aspect) const;
+    Framing Frame(const TargetGroup& group, float aspect) const;
 
     Vec3 focus_;
     float currentDistance_ = 0;
+    float widening_ = 0;  ///< Degrees that framing a group adds to the field of view.
     bool snap_ = true;
 };
 

@@ -1,0 +1,33 @@
+#include "bench/frame_timing.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/render/graphics.h"
+
+namespace tide {
+
+void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::function<void()>& direct) {
+    using Clock = std::chrono::steady_clock;
+    // The very first picture compiles the shaders, which is a cost of launching.
+    engine.Draw();
+
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto frame : state) {
+        const Clock::time_point start = Clock::now();
+        if (direct) direct();
+        engine.RunFrames();
+        engine.Draw();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["triangles"] = Graphics::Current().Stats().triangles;
+}
+
+void AsFrames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1200)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace tide
