@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera_director.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -54,6 +55,7 @@ void Engine::Advance() {
     Static<RoutineScheduler>().RunFrame();
 
     world.Run(Hook::LateFrame);
+    Static<CameraDirector>().Update();
 
     world.DestroyDoomed();
 }

@@ -51,7 +51,8 @@ void Autoplayer::Wait(float seconds) {
 
 void Autoplayer::WaitUntil(std::string_view what, const Condition& done, float timeout) {
     LiftFinger();
-    KeepOn(what, done, [] {}, timeout);
+    KeepOn(
+        what, done, [] {}, timeout);
 }
 
 void Autoplayer::KeepOn(std::string_view what, const Condition& done, const std::function<void()>& act, float timeout) {

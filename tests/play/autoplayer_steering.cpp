@@ -29,7 +29,9 @@ Object& Autoplayer::Hero() const {
     return *hero;
 }
 
-float Autoplayer::DistanceTo(Vec3 place) const { return Length(Flat(place - Hero().Position())); }
+float Autoplayer::DistanceTo(Vec3 place) const {
+    return Length(Flat(place - Hero().Position()));
+}
 
 bool Autoplayer::GrabJoystick() {
     const bool holding = fingerDown_ && joystick_ && joystick_->IsHeld();
@@ -78,7 +80,8 @@ void Autoplayer::WalkTo(Vec3 place, float reach, float timeout) {
     const Vec3 nearest = NavMesh::SamplePosition(place, kGoalSearch).value_or(place);
     const auto arrived = [&] { return DistanceTo(place) <= reach || DistanceTo(nearest) <= std::min(reach, 0.5f); };
     const std::string what = fmt::format("the walk to ({:.1f}, {:.1f})", place.x, place.z);
-    KeepOn(what, arrived, [&] { StepToward(nearest); }, timeout);
+    KeepOn(
+        what, arrived, [&] { StepToward(nearest); }, timeout);
 }
 
 }  // namespace tide

@@ -41,18 +41,22 @@ std::optional<Vec2> TapPoint(const Object& object) {
 
 std::vector<Object*> Autoplayer::FindShown(std::string_view path) const {
     std::vector<Object*> found = FindAllNamed(path.substr(path.rfind('/') + 1));
-    std::erase_if(found, [path](const Object* object) { return !object->Get<Element>() || !HasAncestors(object, path); });
+    std::erase_if(found,
+                  [path](const Object* object) { return !object->Get<Element>() || !HasAncestors(object, path); });
     return found;
 }
 
-bool Autoplayer::CanTap(const Object& element) const { return TapPoint(element).has_value(); }
+bool Autoplayer::CanTap(const Object& element) const {
+    return TapPoint(element).has_value();
+}
 
 bool Autoplayer::CanTap(std::string_view path) const {
     return std::ranges::any_of(FindShown(path), [this](const Object* element) { return CanTap(*element); });
 }
 
 void Autoplayer::Tap(std::string_view path, float timeout) {
-    TapFound(path, [&] { return FindShown(path); }, timeout);
+    TapFound(
+        path, [&] { return FindShown(path); }, timeout);
 }
 
 void Autoplayer::Tap(Object& element, float timeout) {

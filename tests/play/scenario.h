@@ -18,7 +18,7 @@ inline std::map<std::string, Scenario>& Scenarios() {
 }  // namespace tide
 
 /// Defines what `playtest name` plays. The body gets `player`, with nothing launched yet, and passes by returning.
-#define SCENARIO(name)                                                                               \
-    static void Play_##name(Autoplayer& player);                                                     \
+#define SCENARIO(name)                                                                                  \
+    static void Play_##name(Autoplayer& player);                                                        \
     [[maybe_unused]] static const bool kListed_##name = Scenarios().emplace(#name, Play_##name).second; \
     static void Play_##name(Autoplayer& player)

@@ -28,6 +28,7 @@ public:
     HeadlessPlatform& Device() { return platform_; }
     std::filesystem::path DataFolder() const { return platform_.DataFolder(); }
 
+    bool IsRunning() const { return engine_.has_value(); }
     /// Quits cleanly, if it is running; the device and its files stay.
     void Quit() { engine_.reset(); }
     /// Quits, then starts a new, empty engine on the same device.

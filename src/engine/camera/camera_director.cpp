@@ -13,14 +13,16 @@ namespace {
 constexpr float kShakeFrequency = 22;
 
 /// Wanders within about one unit of the origin, across the view.
-Vec3 Wobble(float phase) { return Vec3(PerlinNoise(phase, 0.37f) - 0.5f, PerlinNoise(7.71f, phase) - 0.5f, 0) * 4.0f; }
+Vec3 Wobble(float phase) {
+    return Vec3(PerlinNoise(phase, 0.37f) - 0.5f, PerlinNoise(7.71f, phase) - 0.5f, 0) * 4.0f;
+}
 
 }  // namespace
 
 void CameraDirector::Update() {
-    Camera& camera = Camera::Main();
     VirtualCamera* leader = Leader();
     if (!leader) return;
+    Camera& camera = Camera::Main();
     if (leader != leader_) {
         blendStart_ = camera;
         blended_ = leader_ && leader->blendSeconds > 0 ? 0 : 1;

@@ -20,11 +20,15 @@ bool Counts(const TargetGroup::Member& member) {
 }
 
 /// The share of a gap to close this frame, for a hundredth of it to be left after `seconds`.
-float CatchUp(float seconds) { return seconds > 0 ? 1 - std::pow(0.01f, Time::Delta() / seconds) : 1; }
+float CatchUp(float seconds) {
+    return seconds > 0 ? 1 - std::pow(0.01f, Time::Delta() / seconds) : 1;
+}
 
 }  // namespace
 
-void TargetGroup::AddMember(Object& target, float weight, float radius) { members.push_back({target, weight, radius}); }
+void TargetGroup::AddMember(Object& target, float weight, float radius) {
+    members.push_back({target, weight, radius});
+}
 
 void TargetGroup::RemoveMember(const Object& target) {
     std::erase_if(members, [&target](const Member& member) { return member.target == &target; });
@@ -93,6 +97,8 @@ VirtualCamera::Framing VirtualCamera::Frame(const TargetGroup& group, float aspe
     return {std::clamp(needed, distance - std::max(0.0f, maxDollyIn), std::max(distance, maxDistance)), lens};
 }
 
-void ShakeCamera(float amplitude, float seconds) { Static<CameraDirector>().Shake(amplitude, seconds); }
+void ShakeCamera(float amplitude, float seconds) {
+    Static<CameraDirector>().Shake(amplitude, seconds);
+}
 
 }  // namespace tide
