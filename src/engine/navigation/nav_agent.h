@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/component.h"
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<Corridor> corridor_;
     Vec3 velocity_;
     Vec3 placed_;  ///< Where the object was left, to notice when something else moves it.
-    std::int64_t drivenStep_ = -2;
+    std::optional<std::int64_t> drivenStep_;
     bool stopped_ = false;
 };
 

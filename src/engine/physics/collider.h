@@ -36,13 +36,13 @@ public:
     Vec3 ClosestPoint(Vec3 point) const;
     /// The shape as it stands in the world now.
     virtual Volume WorldVolume() const = 0;
+    /// For the physics world alone.
+    const ColliderProxy& Proxy() const { return *proxy_; }
 
 protected:
     explicit Collider(Vec3 localCenter);
 
 private:
-    friend class PhysicsWorld;
-
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
