@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/navigation/crowd.h"
+#include "engine/physics/physics_frame.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
@@ -50,6 +52,8 @@ void Engine::Advance() {
 
     world.StartPending();
     while (Time::NextStep()) Step();
+    SmoothPhysics();
+    Static<Crowd>().Advance(Time::Delta());
 
     world.Run(Hook::Frame);
     Static<RoutineScheduler>().RunFrame();
@@ -61,8 +65,9 @@ void Engine::Advance() {
 }
 
 void Engine::Step() {
+    BeginPhysicsStep();
     Static<World>().Run(Hook::Step);
-
+    StepPhysics();
     Static<RoutineScheduler>().RunStep();
 }
 

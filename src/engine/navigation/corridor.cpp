@@ -84,8 +84,9 @@ void Corridor::Plan() {
 void Corridor::Look() {
     if (std::exchange(looked_, true)) return;
     const Vec3 position = Position();
-    const NavPath path{status_, baker_.Straighten(position, glm::make_vec3(polygons_.getTarget()),
-                                                  {polygons_.getPath(), static_cast<std::size_t>(polygons_.getPathCount())})};
+    const NavPath path{status_,
+                       baker_.Straighten(position, glm::make_vec3(polygons_.getTarget()),
+                                         {polygons_.getPath(), static_cast<std::size_t>(polygons_.getPathCount())})};
     remaining_ = path.Length();
     nextCorner_ = position;
     for (std::size_t i = 1; i < path.corners.size(); ++i) {

@@ -28,7 +28,8 @@ void Crowd::Advance(float seconds) {
     float widest = 0;
     for (NavAgent* agent : agents_) {
         if (!agent->IsOnNavMesh()) continue;
-        walkers_.push_back({agent, agent->placed_, agent->IsDriven() ? agent->velocity_ : agent->PathVelocity(seconds)});
+        walkers_.push_back(
+            {agent, agent->placed_, agent->IsDriven() ? agent->velocity_ : agent->PathVelocity(seconds)});
         widest = std::max(widest, agent->radius);
     }
     MeetNeighbours(2 * widest + kWaryGap);
@@ -87,7 +88,8 @@ void Crowd::Walk(const Walker& walker, float seconds) {
     NavAgent& agent = *walker.agent;
     if (!agent.IsDriven()) {
         Vec3 wanted = walker.wanted;
-        if (agent.avoidsOthers) wanted = ClampLength(wanted + ClampLength(walker.dodge, Length(wanted)), Length(wanted));
+        if (agent.avoidsOthers)
+            wanted = ClampLength(wanted + ClampLength(walker.dodge, Length(wanted)), Length(wanted));
         agent.velocity_ = MoveTowards(agent.velocity_, wanted, agent.acceleration * seconds);
     }
 

@@ -70,7 +70,8 @@ std::optional<Bounds> NavObstacle::Survey() {
         for (Vec3 corner : UnitBoxTop().vertices) outline_.push_back(object().ToWorld(center + Flat(corner * half)));
     } else {
         for (int side = 0; side < kCylinderSides; ++side) {
-            outline_.push_back(object().ToWorld(center + Euler(0, 360.0f * side / kCylinderSides, 0) * kRight * half.x));
+            outline_.push_back(
+                object().ToWorld(center + Euler(0, 360.0f * side / kCylinderSides, 0) * kRight * half.x));
         }
     }
     const float halfHeight = std::abs(half.y * object().WorldScale().y);

@@ -85,7 +85,8 @@ void Cut(rcContext& context, const TileInput::Cut& cut, rcCompactHeightfield& op
         const Vec3 corner = cut.outline[i];
         const Vec3 before = outward(cut.outline[(i + count - 1) % count], corner);
         const Vec3 after = outward(corner, cut.outline[(i + 1) % count]);
-        grown.push_back(corner + (before + after) * (TileInput::kCellSize / 3 / std::max(1 + Dot(before, after), 1.0f)));
+        grown.push_back(corner +
+                        (before + after) * (TileInput::kCellSize / 3 / std::max(1 + Dot(before, after), 1.0f)));
     }
     rcMarkConvexPolyArea(&context, &grown.front().x, static_cast<int>(grown.size()), cut.bottom, cut.top, RC_NULL_AREA,
                          open);

@@ -9,7 +9,8 @@ namespace tide {
 namespace {
 
 Volume PlacedVolume(const Collider& collider, Volume::Kind kind) {
-    return {.kind = kind, .center = collider.object().ToWorld(collider.center), .rotation = collider.object().Rotation()};
+    return {
+        .kind = kind, .center = collider.object().ToWorld(collider.center), .rotation = collider.object().Rotation()};
 }
 
 Vec3 SizeScale(const Collider& collider) {

@@ -21,7 +21,8 @@ std::vector<Collider*> Overlapping(const Volume& volume, LayerMask mask, Trigger
     const Solid probe(volume);
     std::vector<Collider*> colliders;
     for (const ColliderProxy* candidate : Static<PhysicsWorld>().Near(probe.GetBounds(), mask)) {
-        if (IsSeen(*candidate, triggers) && probe.Overlaps(*candidate->solid)) colliders.push_back(&candidate->collider);
+        if (IsSeen(*candidate, triggers) && probe.Overlaps(*candidate->solid))
+            colliders.push_back(&candidate->collider);
     }
     std::ranges::sort(colliders, {}, &Collider::Id);
     return colliders;

@@ -78,6 +78,8 @@ struct Simulation::Bullet {
 Simulation::Simulation() : bullet_(std::make_unique<Bullet>()) {
     bullet_->world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
     bullet_->world.setForceUpdateAllAabbs(false);
+    // Deep overlaps are undone almost at once, or a body that is moved by hand would sink through what it meets.
+    bullet_->world.getSolverInfo().m_erp2 = 0.8f;
 }
 
 Simulation::~Simulation() = default;
@@ -155,7 +157,8 @@ std::vector<Simulation::Touch> Simulation::Step() {
     for (BodyProxy* body : bodies_) {
         if (!body->simulated) {
             body->Assemble();
-            bullet_->world.addRigidBody(body->simulated.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+            bullet_->world.addRigidBody(body->simulated.get(), btBroadphaseProxy::AllFilter,
+                                        btBroadphaseProxy::AllFilter);
         }
         anyAwake |= body->Push();
     }

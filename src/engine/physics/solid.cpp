@@ -60,7 +60,9 @@ std::unique_ptr<btCollisionShape> Solid::MakeShape() {
         return std::make_unique<btSphereShape>(radius);
     }
     const TriangleMesh& mesh = *volume_.mesh;
-    const auto corner = [&](std::size_t index) { return ToBullet(mesh.vertices[mesh.indices[index]] * volume_.halfSize); };
+    const auto corner = [&](std::size_t index) {
+        return ToBullet(mesh.vertices[mesh.indices[index]] * volume_.halfSize);
+    };
     triangles_ = std::make_unique<btTriangleMesh>();
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         triangles_->addTriangle(corner(i), corner(i + 1), corner(i + 2));
@@ -103,7 +105,8 @@ bool Solid::OverlapsMesh(const Solid& mesh) const {
         });
     });
     const Bounds near = local.WorldBounds();
-    static_cast<const btConcaveShape&>(*mesh.shape_).processAllTriangles(&search, ToBullet(near.min), ToBullet(near.max));
+    static_cast<const btConcaveShape&>(*mesh.shape_)
+        .processAllTriangles(&search, ToBullet(near.min), ToBullet(near.max));
     return search.found;
 }
 

@@ -56,7 +56,9 @@ bool Volume::HasShapeOf(const Volume& other) const {
 
 Vec3 ClosestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 normal = glm::cross(b - a, c - a);
-    const auto isInsideOf = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) > 0; };
+    const auto isInsideOf = [&](Vec3 from, Vec3 to) {
+        return glm::dot(glm::cross(to - from, point - from), normal) > 0;
+    };
     if (isInsideOf(a, b) && isInsideOf(b, c) && isInsideOf(c, a)) {
         return point - normal * (glm::dot(point - a, normal) / glm::dot(normal, normal));
     }
