@@ -1,0 +1,113 @@
+#include "game/core/save/save_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/find.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/interface/widgets.h"
+#include "game/core/localization/localization_manager.h"
+#include "game/core/save/save_system.h"
+#include "game/economy/data/scrolls.h"
+
+namespace tide {
+
+void SaveController::OnCreate() {
+    gamePlayController = GamePlayController::Find();
+    if (gamePlayController) RunLoadChain();
+}
+
+void SaveController::OnStart() {
+    if (gamePlayController) Engine::Current().OnQuit().Subscribe(this, &SaveController::SaveProgress);
+}
+
+bool SaveController::IsCopy() const {
+    return gamePlayController->saveController.Get() != this;
+}
+
+void SaveController::RunLoadChain() {
+    SaveSystem::Initialize();
+    SetScripts();
+
+    LoadResources();
+    LoadGameData();
+    LoadScrollsData();
+    LoadInventoryData();
+}
+
+void SaveController::SetScripts() {}
+
+void SaveController::SaveProgress() {
+    SaveResources();
+    SaveInventoryData();
+    SaveGameData();
+}
+
+void SaveController::SaveResources() {
+    SaveSystem::Save(save_files::kResources, *gamePlayController->resourcesData);
+}
+
+void SaveController::LoadResources() {
+    ResourcesData_Scriptable& resources = *gamePlayController->resourcesData;
+    if (!SaveSystem::Load(save_files::kResources, resources)) SaveResources();
+    resources.RestoreAllItemsDataReference();
+}
+
+void SaveController::SaveGameData() {
+    SaveSystem::Save(save_files::kGameData, *gamePlayController->gameData, "GameData Saved");
+}
+
+void SaveController::LoadGameData() {
+    GameData_Scriptable& gameData = *gamePlayController->gameData;
+    const bool loaded = SaveSystem::Load(save_files::kGameData, gameData);
+    if (auto* console = FindFirst<VisibleConsole>()) console->SetConsoleText(loaded ? ToJson(gameData) : "");
+    if (auto* localization = LocalizationManager::Instance()) localization->AdoptSavedLanguage(gameData);
+    if (loaded) return;
+    Log::Info("GAME LoADED");
+    gameData.experienceUnlocked = false;
+    gameData.inventoryUnlocked = false;
+    SaveGameData();
+}
+
+void SaveController::SaveInventoryData() {
+    SaveSystem::Save(save_files::kInventory, *gamePlayController->inventoryData, "✅ Inventory Saved");
+}
+
+void SaveController::LoadInventoryData() {
+    InventoryData saved = SaveSystem::LoadInventoryData();
+    if (saved.itemInstances.empty()) return SaveInventoryData();
+    *gamePlayController->inventoryData = std::move(saved);
+    Log::Info("✅ Inventory Loaded");
+    // At launch the controller's own start-up does this; later, the player would go on wearing the replaced items.
+    if (IsCopy()) {
+        gamePlayController->RestoreInventoryReferences();
+        gamePlayController->EquipSavedEquipment();
+    }
+}
+
+void SaveController::SaveScrollsData() {
+    bool allSaved = true;
+    for (Scrolls_Scriptable* scroll : gamePlayController->scrollsData->scrolls) {
+        allSaved &= SaveSystem::SaveScrollsData(scroll);
+    }
+    if (allSaved) Log::Info("Scrolls Saved");
+}
+
+void SaveController::SaveSelectedScrollData(Scrolls_Scriptable& scroll) {
+    if (SaveSystem::SaveScrollsData(&scroll)) Log::Info("Selected Scroll '{}' Saved", scroll.name);
+}
+
+void SaveController::LoadScrollsData() {
+    for (Scrolls_Scriptable* scroll : gamePlayController->scrollsData->scrolls) {
+        if (SaveSystem::TryLoadScroll(*scroll, gamePlayController->allItemsData)) {
+            Log::Info("[SaveController] Loaded «{}»", scroll->name);
+        } else {
+            SaveSelectedScrollData(*scroll);
+            Log::Info("[SaveController] No save for «{}», saved default", scroll->name);
+        }
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tide {
+
+class BridgesController;
+class BuildingsManager;
+class GamePlayController;
+class GridUnlocker;
+class Player;
+struct Building_Scriptable;
+struct Scrolls_Scriptable;
+
+/// Writes the live records to their files on request. One comes with each home island and, as it is created, runs
+/// the load chain: every record is read in a fixed order, and a missing file is written from the record as it is.
+class SaveController : public Component {
+public:
+    Ref<GamePlayController> gamePlayController;
+    Ref<Player> player;
+    Ref<GridUnlocker> gridUnlocker;
+    Ref<BuildingsManager> buildingsManager;
+    Ref<BridgesController> bridgesController;
+
+    /// Its load chain runs before any other component is created.
+    SaveController() { hookOrder = -100; }
+
+    /// Binds the references into the island that is now loaded.
+    void SetScripts();
+
+    /// Writes all that changes in play without being saved at once; for a return home and a clean exit.
+    void SaveProgress();
+
+    void SaveResources();
+    void SaveGameData();
+    void SaveInventoryData();
+    void SaveScrollsData();
+    void SaveSelectedScrollData(Scrolls_Scriptable& scroll);
+
+    void SaveExperience();
+    void SavePlayerStats();
+    void SavePerksData();
+    void SaveArmyData();
+    void SaveWaveData();
+
+    void SaveGridsData();
+    void SaveSpentMaterial();
+    void SaveArmorData();
+    void SaveBridgesData();
+    void SaveBuildingsData();
+    void SaveSelectedBuildingData(Building_Scriptable& building);
+
+    void SaveTutorialData();
+    void SaveShips();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void RunLoadChain();
+
+    void LoadGridsData();
+    void LoadResources();
+    void LoadExperience();
+    void LoadPlayerStats();
+    void LoadGameData();
+    void LoadPerksData();
+    void LoadArmyData();
+    void LoadSpentMaterial();
+    void LoadTutorialData();
+    void LoadScrollsData();
+    void LoadWaveData();
+    void LoadInventoryData();
+    void LoadShipsData();
+    void LoadBuildingsData();
+
+    /// True for the controller that comes with a later home island, and is gone once it has loaded.
+    bool IsCopy() const;
+};
+
+}  // namespace tide

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/core/data/enums.h"
+
+namespace tide {
+
+class Animator;
+class GamePlayController;
+class SceneLoad;
+class Slider;
+
+/// The loading window: it loads the scene for a kind of trip behind a progress bar, and stays up until it is closed.
+class LoadingScreen : public Component {
+public:
+    Ref<Slider> loadingSlider;
+    /// What to load next. A window that starts as `LoadingScreen` boots the home island by itself.
+    CurrentScene sceneType = CurrentScene::Base;
+    Ref<Animator> animator;
+    Ref<GamePlayController> gamePlayController;
+
+    /// The window must be active. When there is no scene for the current level, it closes again.
+    void StartLoadingToWorld();
+    bool IsLoading() const { return loading_.IsRunning(); }
+    /// Lets the running load finish without waiting for the bar.
+    void Starting();
+
+    /// Plays the closing animation, which ends in `DisableWindow`.
+    void Close();
+    void DisableWindow();
+
+private:
+    void OnStart() override;
+    std::string GetScenePath() const;
+    void CallOffTrip();
+    Routine FollowLoad();
+
+    std::shared_ptr<SceneLoad> operation_;
+    RoutineHandle loading_;
+};
+
+}  // namespace tide

@@ -1,0 +1,56 @@
+#include "game/core/scenes/scenes_controller.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/scenes.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/core/sound/sound_manager.h"
+
+namespace tide {
+
+std::optional<CurrentScene> KindOfScene(std::string_view sceneName) {
+    if (Contains(sceneName, "EnemyIsland")) return CurrentScene::World;
+    if (Contains(sceneName, "Dungeon")) return CurrentScene::Dungeon;
+    if (Contains(sceneName, "GameScene")) return CurrentScene::Base;
+    if (Contains(sceneName, "SeaScene")) return CurrentScene::SeaBattle;
+    return std::nullopt;
+}
+
+void ScenesController::OpenWindow(CurrentScene destination) {
+    loadingScreen->object().SetActive(true);
+    loadingScreen->sceneType = destination;
+    gamePlayController->currentScene = destination;
+}
+
+void ScenesController::GoToWorld() {
+    OpenWindow(CurrentScene::World);
+    gamePlayController->DeactivateSceneChangingButton();
+    loadingScreen->StartLoadingToWorld();
+}
+
+void ScenesController::GoToDungeon() {
+    OpenWindow(CurrentScene::Dungeon);
+    gamePlayController->DeactivateDungeonDialog();
+    gamePlayController->soundManager->DungeonEnter();
+    loadingScreen->StartLoadingToWorld();
+}
+
+void ScenesController::GoToBattleShips() {
+    OpenWindow(CurrentScene::SeaBattle);
+    gamePlayController->DeactivateSceneChangingButton();
+    loadingScreen->StartLoadingToWorld();
+}
+
+void ScenesController::GoToBase() {
+    OpenWindow(CurrentScene::Base);
+    gamePlayController->DeactivateBaseDialog();
+    gamePlayController->saveController->SaveProgress();
+    loadingScreen->StartLoadingToWorld();
+}
+
+void ScenesController::SceneRestart() {
+    Scenes::Load(Scenes::Active().buildIndex);
+}
+
+}  // namespace tide
