@@ -44,8 +44,8 @@ public:
     float noiseAmpBattle = 0.5f;
     float noiseFreqBattle = 1.2f;
 
-    void FocusOnPlayerAndEnemy(Object* player, Object* enemy, float playerWeight, float enemyWeight,
-                               float playerRadius, float enemyRadius);
+    void FocusOnPlayerAndEnemy(Object* player, Object* enemy, float playerWeight, float enemyWeight, float playerRadius,
+                               float enemyRadius);
     void UpdateEnemyTarget(Object* enemy, float enemyWeight, float enemyRadius);
     /// Frames the ships of a sea battle.
     void StartEnableCameraBattle();

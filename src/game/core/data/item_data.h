@@ -53,8 +53,8 @@ struct ItemData_Scriptable {
     int scrollLevel = 0;         ///< The player level that its scroll asks for.
     Scrolls_Scriptable* scroll = nullptr;
 
-    int level = 0;  ///< The player level from which the shop offers it.
-    int price = 0;  ///< Of one unit, or of 100 points of durability.
+    int level = 0;             ///< The player level from which the shop offers it.
+    int price = 0;             ///< Of one unit, or of 100 points of durability.
     bool canBeDeleted = true;  ///< Otherwise it cannot be sold either, and never wears out.
     int maxDurability = 100;
     int weight = 0;  ///< Out of 100.

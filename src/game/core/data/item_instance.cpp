@@ -125,7 +125,8 @@ void ItemInstance::Describe(Fields& fields) {
     fields("accuracy", accuracy, {0, 100});
     fields("nextFireTime", nextFireTime);
     // A small requirement would never grow, and levelling up would then never end.
-    if (fields.IsReading() && !baseItemDataID.empty()) experienceToLevel = std::max(experienceToLevel, kFirstRequirement);
+    if (fields.IsReading() && !baseItemDataID.empty())
+        experienceToLevel = std::max(experienceToLevel, kFirstRequirement);
 }
 
 }  // namespace tide

@@ -24,7 +24,8 @@ void CollectDepthFirst(Object& start, Test test, std::vector<Object*>& matches) 
 
 Object* FirstNamed(Object& start, std::string_view name) {
     std::vector<Object*> matches;
-    CollectDepthFirst(start, [name](const Object& object) { return object.Name() == name; }, matches);
+    CollectDepthFirst(
+        start, [name](const Object& object) { return object.Name() == name; }, matches);
     return matches.empty() ? nullptr : matches.front();
 }
 
@@ -157,7 +158,8 @@ Object* UIButtonContainers::FindChildLooseByName(Object* start, std::string_view
     if (!start || baseName.empty()) return nullptr;
     const std::string wanted = Normalize(baseName);
     std::vector<Object*> matches;
-    CollectDepthFirst(*start, [&](const Object& object) { return Normalize(object.Name()).starts_with(wanted); }, matches);
+    CollectDepthFirst(
+        *start, [&](const Object& object) { return Normalize(object.Name()).starts_with(wanted); }, matches);
     if (matches.empty()) return nullptr;
     return index >= 0 && index < std::ssize(matches) ? matches[index] : matches.front();
 }

@@ -63,7 +63,7 @@ void ButtonSorter::Sort() {
     if (!buttonContainer) return;
     std::vector<Button*> buttons = buttonContainer->GetAllInChildren<Button>();
     std::stable_partition(buttons.begin(), buttons.end(), [](const Button* button) { return button->interactable; });
-    for (int index = 0; Button* button : buttons) button->object().SetSiblingIndex(index++);
+    for (int index = 0; Button * button : buttons) button->object().SetSiblingIndex(index++);
 }
 
 }  // namespace tide

@@ -68,7 +68,8 @@ bool SaveSystem::SaveScrollsData(Scrolls_Scriptable* scroll) {
         craft.referencedItemID = craft.itemReference->itemName;
         Log::Info("[SaveSystem] Found itemReference: '{}'. Updating referencedItemID.", craft.referencedItemID);
     } else {
-        Log::Info("[SaveSystem] No itemReference on '{}'. referencedItemID remains '{}'.", name, craft.referencedItemID);
+        Log::Info("[SaveSystem] No itemReference on '{}'. referencedItemID remains '{}'.", name,
+                  craft.referencedItemID);
     }
 
     const SaveFile file = save_files::Scroll(name);
@@ -99,7 +100,8 @@ int SaveSystem::DeleteAllData() {
 int SaveSystem::DeleteJsonsIn(const Path& folder) {
     std::vector<Path> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (entry->path().extension() == ".json" && FileExists(entry->path())) files.push_back(entry->path());
     }
     int deleted = 0;
