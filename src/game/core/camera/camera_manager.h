@@ -9,6 +9,9 @@ class ShipBattleCameraController;
 class TargetGroup;
 class VirtualCamera;
 
+/// How far a noise gain of 1 sways the camera, in world units.
+inline constexpr float kNoisePerGain = 0.04f;
+
 /// Switches the camera between following the player and framing a fight: the player with a target, or ships.
 class VistarigCameraManager : public Component {
 public:

@@ -11,6 +11,10 @@
 #include "game/core/localization/localization_manager.h"
 #include "game/core/save/save_system.h"
 #include "game/economy/data/scrolls.h"
+#include "game/core/data/tags.h"
+#include "game/player/character/player.h"
+#include "game/player/progression/experience_controller.h"
+#include "game/player/progression/perks_manger.h"
 
 namespace tide {
 
@@ -32,16 +36,26 @@ void SaveController::RunLoadChain() {
     SetScripts();
 
     LoadResources();
+    LoadExperience();
+    LoadPlayerStats();
     LoadGameData();
+    LoadPerksData();
     LoadScrollsData();
     LoadInventoryData();
+
+    if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();
+    if (gamePlayController->experienceController) gamePlayController->experienceController->CountExperience();
 }
 
-void SaveController::SetScripts() {}
+void SaveController::SetScripts() {
+    player = FindWithTag<Player>(tags::kPlayer);
+}
 
 void SaveController::SaveProgress() {
     SaveResources();
+    SavePlayerStats();
     SaveInventoryData();
+    SaveExperience();
     SaveGameData();
 }
 

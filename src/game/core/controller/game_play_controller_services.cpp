@@ -1,0 +1,146 @@
+// Small services that other features and the interface's buttons reach through the controller.
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/feedback/feedback_player.h"
+#include "engine/render/particles.h"
+#include "engine/scene/find.h"
+#include "engine/ui/button.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/data/tags.h"
+#include "game/core/interface/feedbacks_controller.h"
+#include "game/core/interface/widgets.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/player/character/player.h"
+
+namespace tide {
+namespace {
+
+constexpr float kCooldownLingerSeconds = 0.2f;
+
+/// A wait for one click, which stops listening when the routine that holds it ends.
+struct AwaitedClick : Tracked {
+    explicit AwaitedClick(Button& button) {
+        button.onClick.Subscribe(this, [this] { happened = true; });
+    }
+
+    bool happened = false;
+};
+
+void Show(Object* panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+}  // namespace
+
+void GamePlayController::DeactivateBossFightPanel() {
+    if (bossFightPanel) bossFightPanel->object().SetActive(false);
+}
+
+void GamePlayController::BossHealthBarShow(float health) {
+    if (bossFightPanel) bossFightPanel->SetValue(health);
+}
+
+void GamePlayController::CountMoney(int cost) {
+    gameData->money -= cost;
+}
+
+void GamePlayController::StartCooldownFill(float seconds) {
+    attackCooldownRoutine_.Stop();
+    attackCooldownRoutine_ = Start(FillCooldown(seconds));
+}
+
+Routine GamePlayController::FillCooldown(float seconds) {
+    if (!attackCooldown || !attackCooldownCanvasGroup) co_return;
+    attackCooldownCanvasGroup->alpha = 1;
+    attackCooldown->fillAmount = 1;
+    co_await Tween(seconds, [this](float t) { attackCooldown->fillAmount = 1 - t; });
+    co_await WaitSeconds(kCooldownLingerSeconds);
+    attackCooldownCanvasGroup->alpha = 0;
+}
+
+void GamePlayController::PlayerLevelUp() {
+    player->levelUp->Play();
+    player->levelUpPopUp.Spawn(player->object().Position() + kUp);
+    player->scaleShake->Play();
+    soundManager->LevelUpSound();
+    commonFeedbacks->Play("SlowMotion");
+}
+
+void GamePlayController::PoofEffect(Vec3 position) {
+    Instantiate(poofEffect, position);
+}
+
+void GamePlayController::UIPoofEffect() {
+    if (uiPoofEffect) uiPoofEffect->Play();
+}
+
+Routine GamePlayController::ShowTaskCompleteCoroutine(bool isExpReward, int expValue, Sprite bonusSprite,
+                                                      int bonusCount) {
+    soundManager->MissionComplete();
+    taskCompletedPanel->SetActive(true);
+    bonusItemIcon->sprite = isExpReward ? spritesData->GetSpriteByName("Experience") : bonusSprite;
+    bonusItemIcon->object().SetActive(isExpReward || bonusSprite);
+    bonusItemCountText->text = fmt::format("+{0}", isExpReward ? expValue : bonusCount);
+
+    const AwaitedClick claim(*claimButton);
+    co_await WaitUntil([&claim] { return claim.happened; });
+    soundManager->ButtonClick();
+    taskCompletedPanel->SetActive(false);
+}
+
+void GamePlayController::ActivateSceneChangingButton() {
+    Show(sceneChange, true);
+}
+
+void GamePlayController::ActivateDungeonButton() {
+    Show(dungeonDialog, true);
+}
+
+void GamePlayController::ActivateBaseButton() {
+    Show(baseDialog, true);
+}
+
+void GamePlayController::DeactivateSceneChangingButton() {
+    Show(sceneChange, false);
+}
+
+void GamePlayController::DeactivateDungeonDialog() {
+    Show(dungeonDialog, false);
+}
+
+void GamePlayController::DeactivateBaseDialog() {
+    Show(baseDialog, false);
+}
+
+void GamePlayController::ThrowTheBomb() {
+    if (resourcesData->GetResourceAmount("bomb") > 0) player->ThrowTheBomb();
+}
+
+void GamePlayController::AddHealth(const std::string& resource, int value) {
+    player->AddHealthByFood(resource, value);
+}
+
+void GamePlayController::SaveDataAndResources() {
+    saveController->SavePlayerStats();
+    saveController->SaveResources();
+}
+
+void GamePlayController::SPEEDUP() {
+    Time::SetScale(Time::Scale() + 1);
+}
+
+void GamePlayController::NormalSpeed() {
+    Time::SetScale(1);
+}
+
+}  // namespace tide

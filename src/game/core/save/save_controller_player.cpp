@@ -1,0 +1,42 @@
+// The records of the player, the squad and the waves. A scene without one of these features has no file for it.
+
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/save/save_system.h"
+#include "game/player/data/perks_data.h"
+#include "game/player/data/player_stats.h"
+#include "game/player/progression/experience_controller.h"
+
+namespace tide {
+
+void SaveController::SaveExperience() {
+    const ExperienceController* experience = gamePlayController->experienceController;
+    if (experience) SaveSystem::Save(save_files::kExperience, experience->experienceData, "Experience Saved");
+}
+
+void SaveController::LoadExperience() {
+    ExperienceController* experience = gamePlayController->experienceController;
+    if (experience && !SaveSystem::LoadAsNew(save_files::kExperience, experience->experienceData)) SaveExperience();
+}
+
+void SaveController::SavePlayerStats() {
+    const PlayerStats_Scriptable* stats = gamePlayController->playerStats;
+    if (stats) SaveSystem::Save(save_files::kPlayerStats, *stats, "PlayerStats Saved");
+}
+
+void SaveController::LoadPlayerStats() {
+    PlayerStats_Scriptable* stats = gamePlayController->playerStats;
+    if (stats && !SaveSystem::Load(save_files::kPlayerStats, *stats)) SavePlayerStats();
+}
+
+void SaveController::SavePerksData() {
+    const Perks_Scriptable* perks = gamePlayController->perksData;
+    if (perks) SaveSystem::Save(save_files::kPerks, *perks, "Perks Saved");
+}
+
+void SaveController::LoadPerksData() {
+    Perks_Scriptable* perks = gamePlayController->perksData;
+    if (perks && !SaveSystem::Load(save_files::kPerks, *perks)) SavePerksData();
+}
+
+}  // namespace tide
