@@ -15,7 +15,7 @@
 namespace tide {
 
 /// The numbers that a file may give a field, both ends included. On a list it bounds each entry.
-struct Bounds {
+struct Limits {
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();
 };
@@ -46,7 +46,7 @@ public:
     virtual ~Fields() = default;
 
     template <class T>
-    void operator()(std::string_view key, T& value, Bounds bounds = {}) {
+    void operator()(std::string_view key, T& value, Limits bounds = {}) {
         if (!EnterField(key)) return;
         Visit(value, bounds);
         Leave();
@@ -54,7 +54,7 @@ public:
 
     /// A field that designer data sets and that no save holds.
     template <class T>
-    void DataOnly(std::string_view key, T& value, Bounds bounds = {}) {
+    void DataOnly(std::string_view key, T& value, Limits bounds = {}) {
         if (designerData_) (*this)(key, value, bounds);
     }
 
@@ -63,7 +63,7 @@ public:
 
     /// Visits a value that has no key: the root of a file, or an entry of a list.
     template <class T>
-    void Visit(T& value, Bounds bounds = {});
+    void Visit(T& value, Limits bounds = {});
 
 protected:
     /// A file is checked whole before any of it is applied, so a bad one changes nothing.
@@ -81,8 +81,8 @@ protected:
     virtual void Leave() = 0;
 
     virtual void Flag(bool& value) = 0;
-    virtual void Integer(int64_t& value, Bounds bounds) = 0;
-    virtual void Real(float& value, Bounds bounds) = 0;
+    virtual void Integer(int64_t& value, Limits bounds) = 0;
+    virtual void Real(float& value, Limits bounds) = 0;
     virtual void Text(std::string& value) = 0;
     virtual void Member(int64_t& value, const EnumNames& names) = 0;
     virtual void Link(const void*& asset, const std::type_info& type) = 0;
@@ -96,15 +96,15 @@ protected:
 
 private:
     template <class T>
-    void VisitList(std::vector<T>& list, Bounds bounds);
+    void VisitList(std::vector<T>& list, Limits bounds);
     template <class T>
     void VisitShared(std::shared_ptr<T>& record);
     template <class T>
-    void VisitPlain(T& value, Bounds bounds);
+    void VisitPlain(T& value, Limits bounds);
 };
 
 template <class T>
-void Fields::Visit(T& value, Bounds bounds) {
+void Fields::Visit(T& value, Limits bounds) {
     if constexpr (requires { value.Describe(*this); }) {
         if (!BeginRecord()) return;
         value.Describe(*this);
@@ -122,7 +122,7 @@ void Fields::Visit(T& value, Bounds bounds) {
 
 /// Entries that the list already has are overwritten in place, so they keep their references to data assets.
 template <class T>
-void Fields::VisitList(std::vector<T>& list, Bounds bounds) {
+void Fields::VisitList(std::vector<T>& list, Limits bounds) {
     const size_t count = BeginList(list.size());
     if (IsReading()) list.resize(count);
     for (size_t index = 0; index < count; ++index) {
@@ -152,7 +152,7 @@ void Fields::VisitShared(std::shared_ptr<T>& record) {
 }
 
 template <class T>
-void Fields::VisitPlain(T& value, Bounds bounds) {
+void Fields::VisitPlain(T& value, Limits bounds) {
     if constexpr (std::same_as<T, bool>) {
         Flag(value);
     } else if constexpr (std::same_as<T, float>) {

@@ -80,13 +80,13 @@ private:
         if (Expect(json().is_boolean(), "true or false")) value = json().get<bool>();
     }
 
-    void Integer(int64_t& value, Bounds bounds) override {
+    void Integer(int64_t& value, Limits bounds) override {
         const bool whole = json().is_number() && json().get<double>() == std::floor(json().get<double>());
         if (Expect(whole, "a whole number") && IsWithin(bounds)) value = static_cast<int64_t>(json().get<double>());
     }
 
-    void Real(float& value, Bounds bounds) override {
-        const Bounds ofFloat = {std::max<double>(bounds.min, -FLT_MAX), std::min<double>(bounds.max, FLT_MAX)};
+    void Real(float& value, Limits bounds) override {
+        const Limits ofFloat = {std::max<double>(bounds.min, -FLT_MAX), std::min<double>(bounds.max, FLT_MAX)};
         if (Expect(json().is_number(), "a number") && IsWithin(ofFloat)) value = json().get<float>();
     }
 
@@ -146,7 +146,7 @@ private:
             channels[index] = static_cast<float>(packed & 0xFF) / 255;
     }
 
-    bool IsWithin(Bounds bounds) {
+    bool IsWithin(Limits bounds) {
         const auto number = json().get<double>();
         const bool within = number >= bounds.min && number <= bounds.max;
         if (!within) Reject(fmt::format("{} is too {}", number, number < bounds.min ? "small" : "large"));

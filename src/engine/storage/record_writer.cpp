@@ -41,11 +41,11 @@ private:
     void Leave() override {}
 
     void Flag(bool& value) override { text_ += value ? "true" : "false"; }
-    void Integer(int64_t& value, Bounds) override { text_ += std::to_string(value); }
+    void Integer(int64_t& value, Limits) override { text_ += std::to_string(value); }
     void Member(int64_t& value, const EnumNames&) override { Integer(value, {}); }
 
     /// The shortest digits that read back as the same float. JSON has no way to write one that is not finite.
-    void Real(float& value, Bounds) override {
+    void Real(float& value, Limits) override {
         char digits[32];
         const std::string_view number(digits,
                                       std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0.0f).ptr);

@@ -76,7 +76,8 @@ Routine GamePlayController::CameraShake(float duration, float magnitude) {
 
 Routine GamePlayController::FOV_Increase(float targetFov) {
     const float start = vCamera->distance;
-    co_await Tween(kQuickMoveSeconds, [this, start, targetFov](float t) { vCamera->distance = Lerp(start, targetFov, t); });
+    co_await Tween(kQuickMoveSeconds,
+                   [this, start, targetFov](float t) { vCamera->distance = Lerp(start, targetFov, t); });
 }
 
 Routine GamePlayController::FOV_Decrease() {

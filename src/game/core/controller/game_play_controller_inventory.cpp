@@ -103,7 +103,8 @@ void GamePlayController::RestoreInventoryReferences() {
     }
     for (const ItemPtr& item : inventoryData->itemInstances) {
         if (!item->baseItemData) item->baseItemData = allItemsData->GetItemByID(item->baseItemDataID);
-        if (!item->baseItemData) Log::Warning("[RestoreInventory] baseItemData not found for ID: {}", item->baseItemDataID);
+        if (!item->baseItemData)
+            Log::Warning("[RestoreInventory] baseItemData not found for ID: {}", item->baseItemDataID);
     }
     Log::Info("✅ Inventory references restored successfully.");
 }
@@ -125,7 +126,8 @@ void GamePlayController::EquipSavedEquipment() {
 
 void GamePlayController::Wear(const ItemPtr& item) {
     if (!item || !item->baseItemData) return;
-    for (const ItemPtr& other : ItemsOfKind(*inventoryData, item->baseItemData->craftItemType)) other->isEquipped = false;
+    for (const ItemPtr& other : ItemsOfKind(*inventoryData, item->baseItemData->craftItemType))
+        other->isEquipped = false;
     item->isEquipped = true;
     if (player) PutOn(*player, item);
 }

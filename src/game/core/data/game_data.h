@@ -27,7 +27,7 @@ struct GameData_Scriptable {
     bool perksUnlocked = false;
 
     void Describe(Fields& fields) {
-        constexpr Bounds kLevel{0, 1000};
+        constexpr Limits kLevel{0, 1000};
         fields("money", money, {-1e9, 1e9});
         fields("lootDropChance", lootDropChance);
         fields("currentWorldLevel", currentWorldLevel, kLevel);

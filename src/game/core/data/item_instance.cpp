@@ -23,8 +23,8 @@ constexpr int kLootMaxDamageBonus = 10;
 constexpr int kLootMaxArmorBonus = 5;
 
 /// Far beyond what play can reach, and small enough that sums of such numbers cannot overflow.
-constexpr Bounds kStatistic{-1e6, 1e6};
-constexpr Bounds kExperience{0, 1e9};
+constexpr Limits kStatistic{-1e6, 1e6};
+constexpr Limits kExperience{0, 1e9};
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace tide {
 namespace {
 
-constexpr Bounds kCount{.min = 0, .max = 1'000'000};
+constexpr Limits kCount{.min = 0, .max = 1'000'000};
 
 }  // namespace
 

@@ -1,0 +1,40 @@
+#include "content/prefabs/controller/controller.h"
+
+#include "content/prefabs/controller/core_services.h"
+#include "engine/scene/prefab.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/controller/lifetime.h"
+#include "game/core/data/tags.h"
+#include "game/core/save/save_controller.h"
+
+namespace tide {
+namespace {
+
+/// Each feature adds children to the controller's object, and fills in its fields. Later ones may use earlier ones.
+void AddFeatures(GamePlayController& game) {
+    AddRecords(game);
+    AddLocalization(game);
+    AddSharedTables(game);
+
+    AddCameraRig(game);
+    AddSceneTrips(game);
+}
+
+}  // namespace
+
+GamePlayController& PlaceGameController() {
+    const Wiring wiring;
+    GamePlayController* kept = GamePlayController::Find();
+    Object& root = Object::Create("GPC");
+    root.SetTag(tags::kGPC);
+    root.Add<DontDestroy>();
+    SaveController& saves = root.Add<SaveController>();
+    if (kept) return *kept;
+
+    GamePlayController& game = root.Add<GamePlayController>();
+    game.saveController = saves;
+    AddFeatures(game);
+    return game;
+}
+
+}  // namespace tide
