@@ -8,8 +8,8 @@ namespace tide {
 
 /// A sun or moon that shines along its object's forward axis, or a lamp at its object's position.
 ///
-/// The brightest directional light casts the shadows. Every point light in view makes a pool on the ground, and the
-/// few nearest the middle of the view also light models.
+/// Directional lights are blended into one, which casts the shadows; a scene without any gets an afternoon sun.
+/// Every point light in view makes a pool on the ground, and the few nearest the camera also light models.
 class Light : public Drawable {
 public:
     enum class Kind { Directional, Point };
@@ -17,6 +17,9 @@ public:
     Kind kind = Kind::Directional;
     Color color = kWhite;
     float intensity = 1;
+
+    /// Added to a directional light's direction, so that it flatters the models wherever it stands in the sky.
+    Vec3 lean;
 
     // For point lights only.
     float range = 5;
@@ -30,7 +33,7 @@ public:
 /// The light and air of the scene as a whole. The first live one counts; without any, these defaults do.
 ///
 /// A face shows its own colour where the ambient light and the sun on it add up to white.
-class Atmosphere : public Drawable {
+class Atmosphere : public Component {
 public:
     Color ambientColor = Color::Hex(0xA3ADC9);
     Color fogColor = Color::Hex(0xBFE6F2);  ///< Also the background.
@@ -41,8 +44,6 @@ public:
 
     /// Null when the scene has none.
     static Atmosphere* Current();
-
-    void Submit(DrawList& list) override;
 };
 
 }  // namespace tide

@@ -9,6 +9,8 @@
 
 namespace tide {
 
+struct DrawItem;
+
 /// Draws a mesh. Hide it with `SetEnabled(false)`.
 class Renderer : public Drawable {
 public:
@@ -18,9 +20,16 @@ public:
 
     /// The box around the mesh as its object is placed, whatever the pose of any bones.
     Bounds WorldBounds() const;
+    /// Appends the mesh, or each of its moving parts, as it stands now.
+    virtual void Pose(std::vector<DrawItem>& items) const = 0;
+    void Submit(DrawList& list) final;
 
 protected:
     explicit Renderer(MeshPtr mesh) : mesh(std::move(mesh)) {}
+
+private:
+    /// Holds the mesh in any pose.
+    virtual Bounds Reach() const { return WorldBounds(); }
 };
 
 /// Draws a rigid mesh where its object is.
@@ -28,7 +37,7 @@ class MeshRenderer : public Renderer {
 public:
     explicit MeshRenderer(MeshPtr mesh = {}) : Renderer(std::move(mesh)) {}
 
-    void Submit(DrawList& list) override;
+    void Pose(std::vector<DrawItem>& items) const override;
 };
 
 /// Draws a jointed mesh, each triangle of which moves with one bone. Its own object should stay near the bones, as
@@ -45,7 +54,10 @@ public:
 
     /// Takes the bones as they stand now to be the pose that the mesh was modelled in, in this object's space.
     void Bind(std::vector<Ref<Object>> skeleton);
-    void Submit(DrawList& list) override;
+    void Pose(std::vector<DrawItem>& items) const override;
+
+private:
+    Bounds Reach() const override;
 };
 
 /// While enabled, draws a line around the renderers of its object and of that object's descendants.

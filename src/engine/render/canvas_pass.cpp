@@ -1,0 +1,77 @@
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/device.h"
+
+namespace tide {
+namespace {
+
+void ClipTo(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 corner = glm::round(clip->min), size = glm::max(glm::ivec2(glm::round(clip->max)) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+CanvasPass::CanvasPass(DeviceCache& cache, FrameStats& stats)
+    : cache_(cache),
+      stats_(stats),
+      plain_(shaders::kCanvasVertex, shaders::kColorFragment),
+      textured_(shaders::kCanvasVertex, shaders::kTextureFragment),
+      distanceField_(shaders::kCanvasVertex, shaders::kDistanceFieldFragment) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    PointAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
+    PointAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
+    PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
+    PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
+    PointAttribute(4, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, fillEdge));
+    glBindVertexArray(0);
+}
+
+void CanvasPass::Upload(const CanvasList& canvas) {
+    // Painting a texture may draw a picture, which must not happen in the middle of the frame.
+    for (const CanvasBatch& batch : canvas.batches) {
+        if (batch.texture) cache_.Bind(batch.texture);
+    }
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(canvas.vertices).size_bytes(), canvas.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(canvas.indices).size_bytes(), canvas.indices.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(0);
+}
+
+void CanvasPass::Draw(const CanvasList& canvas, bool amongModels, const Mat4& viewProjection, Vec2 screen) {
+    const Mat4 screenToClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
+    glBindVertexArray(layout_);
+    glDisable(GL_CULL_FACE);
+    if (!amongModels) glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (const CanvasBatch& batch : canvas.batches) {
+        if ((batch.space == CanvasBatch::Space::World) != amongModels) continue;
+        const bool isField = batch.shading == CanvasBatch::Shading::DistanceField;
+        const GlProgram& program = !batch.texture ? plain_ : isField ? distanceField_ : textured_;
+        program.Use();
+        program.Set("toClip", batch.space == CanvasBatch::Space::Screen ? screenToClip : viewProjection);
+        if (batch.texture) cache_.Bind(batch.texture);
+        ClipTo(batch.clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    }
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace tide

@@ -1,0 +1,80 @@
+#pragma once
+
+// The passes that make up a frame. Each leaves blending, stencil and scissor off, and depth writes on.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/canvas_list.h"
+#include "engine/render/device_cache.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics.h"
+#include "engine/render/shaders.h"
+
+namespace tide {
+
+/// Draws lists of meshes, with one instanced call for each run of items that share theirs.
+class ModelPasses {
+public:
+    ModelPasses(DeviceCache& cache, FrameStats& stats);
+
+    /// Tells every shader about the view and the light.
+    void BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, glm::ivec2 size);
+    void DrawOpaque(std::vector<DrawItem>& items);
+    void DrawShadows(std::vector<DrawItem>& items, const Lighting& lighting);
+    void DrawLightPools(std::vector<DrawItem>& items);
+    void DrawOutlines(std::vector<DrawItem>& items, float aspect);
+    void DrawTransparent(std::vector<DrawItem>& items, Vec3 eye);
+
+private:
+    /// Returns the number of triangles.
+    int Draw(std::span<const DrawItem> items, MeshForm form);
+
+    DeviceCache& cache_;
+    FrameStats& stats_;
+    GlProgram model_, shadow_, outline_;
+    GlBuffer frameUniforms_, instances_;
+};
+
+class SeaPass {
+public:
+    explicit SeaPass(DeviceCache& cache);
+
+    void Draw(const DrawList& list);
+
+private:
+    DeviceCache& cache_;
+    GlProgram program_;
+    GlTexture ripples_;
+};
+
+class CanvasPass {
+public:
+    CanvasPass(DeviceCache& cache, FrameStats& stats);
+
+    void Upload(const CanvasList& canvas);
+    /// Either the batches that models can hide, which need the scene's depth, or all the others.
+    void Draw(const CanvasList& canvas, bool amongModels, const Mat4& viewProjection, Vec2 screen);
+
+private:
+    DeviceCache& cache_;
+    FrameStats& stats_;
+    GlProgram plain_, textured_, distanceField_;
+    GlVertexArray layout_;
+    GlBuffer vertices_, indices_;
+};
+
+struct Graphics::Device {
+    FrameStats stats;
+    DeviceCache cache;
+    ModelPasses models{cache, stats};
+    SeaPass sea{cache};
+    CanvasPass canvas{cache, stats};
+    GlProgram smoothing{shaders::kSmoothingVertex, shaders::kSmoothingFragment};
+    int samples = 1;
+    std::optional<RenderTarget> scene, picture;
+};
+
+}  // namespace tide

@@ -1,0 +1,99 @@
+#include "engine/render/picture.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/platform.h"
+#include "engine/render/device.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+
+namespace tide {
+namespace {
+
+constexpr int kOversampling = 3;
+constexpr float kOutlineShare = 0.025f;
+
+/// The box around the items' vertices, as a camera with that view sees them.
+Bounds Extent(const std::vector<DrawItem>& items, const Mat4& view) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Bounds box{Vec3(kFar), Vec3(-kFar)};
+    for (const DrawItem& item : items) {
+        const Mat4 matrix = view * item.matrix;
+        for (const Vertex& vertex : item.mesh->vertices) {
+            if (item.bone < 0 || item.bone == vertex.bone) box.Include(matrix * Vec4(vertex.position, 1));
+        }
+    }
+    return box;
+}
+
+/// Averages blocks of pixels whose colours are multiplied by their alpha, and gives straight alpha.
+Image Shrink(const Image& large) {
+    Image small(large.width / kOversampling, large.height / kOversampling);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            Color sum = kClear;
+            for (int i = 0; i < kOversampling * kOversampling; ++i) {
+                sum = sum + Unpack(large.At(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling));
+            }
+            if (sum.a > 0) small.At(x, y) = Pack(sum.Shade(1 / sum.a).WithAlpha(sum.a / Square(kOversampling)));
+        }
+    }
+    return small;
+}
+
+Image Paint(std::vector<DrawItem> items, const PictureView& pose) {
+    const Quat rotation = Euler(pose.angles);
+    const Mat4 view = glm::mat4_cast(glm::inverse(rotation));
+    const Bounds box = Extent(items, view);
+    if (box.min.x > box.max.x || !Platform::Current().GetDisplay().CanDraw()) return Image(pose.size, pose.size);
+
+    const Vec2 middle = Vec2(box.Center()) + pose.focus * Vec2(box.Size()) / 2.0f;
+    const float half = std::max(box.Size().x, box.Size().y) * (0.51f + kOutlineShare) / pose.zoom;
+    const Mat4 projection =
+        glm::ortho(middle.x - half, middle.x + half, middle.y - half, middle.y + half, box.min.z - 1, box.max.z + 1);
+    const Vec3 eye = rotation * Vec3(middle, box.min.z - 1000);
+    Lighting studio{.sunDirection = rotation * Normalized(Vec3(0.5f, -0.6f, 0.65f)),
+                    .sunColor = {0.48f, 0.44f, 0.34f},
+                    .ambientColor = {0.72f, 0.74f, 0.82f}};
+
+    ModelPasses& models = Graphics::Current().GetDevice().models;
+    const RenderTarget target(glm::ivec2(pose.size * kOversampling), 1);
+    target.Bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    models.BeginFrame(projection * view, eye, studio, target.Size());
+    std::vector<DrawItem> opaque, transparent;
+    for (const DrawItem& item : items) (item.material.IsTransparent() ? transparent : opaque).push_back(item);
+    models.DrawOpaque(opaque);
+    if (pose.outline.a > 0) {
+        for (DrawItem& item : opaque) item = {item.mesh, item.matrix, {pose.outline}, item.bone, 960 * kOutlineShare};
+        models.DrawOutlines(opaque, 1);
+    }
+    models.DrawTransparent(transparent, eye);
+    return Shrink(target.Read());
+}
+
+TexturePtr PaintLater(std::vector<DrawItem> items, const PictureView& view) {
+    return std::make_shared<Texture>([items = std::move(items), view] { return Paint(items, view); });
+}
+
+}  // namespace
+
+TexturePtr PictureOf(MeshPtr mesh, const PictureView& view) {
+    return PaintLater({{std::move(mesh)}}, view);
+}
+
+TexturePtr PictureOf(Object& model, const PictureView& view) {
+    std::vector<DrawItem> items;
+    for (const Renderer* renderer : model.GetAllInChildren<Renderer>()) {
+        if (renderer->IsEnabled()) renderer->Pose(items);
+    }
+    const Mat4 toModel = glm::inverse(model.WorldMatrix());
+    for (DrawItem& item : items) item.matrix = toModel * item.matrix;
+    return PaintLater(std::move(items), view);
+}
+
+}  // namespace tide

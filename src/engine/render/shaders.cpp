@@ -1,0 +1,246 @@
+#include "engine/render/shaders.h"
+
+#include <fmt/core.h>
+
+namespace tide {
+namespace {
+
+constexpr const char* kFrameBlock = R"(
+precision highp float;
+
+layout(std140) uniform Frame {
+    mat4 viewProjection;
+    vec4 eye, toSun, sunColor, ambientColor, fogColor, fogRange, shadowSlant, screen;
+    vec4 lampPlaces[kMaxLamps];
+    vec4 lampColors[kMaxLamps];
+};
+
+float Fog(float depth) {
+    return clamp((depth - fogRange.x) * fogRange.y, 0.0, 1.0);
+}
+
+// Rises and falls smoothly between -1 and 1, once for each unit: a sine at a fraction of the price.
+vec2 Wave(vec2 phase) {
+    vec2 ramp = abs(fract(phase) * 2.0 - 1.0);
+    return ramp * ramp * (6.0 - 4.0 * ramp) - 1.0;
+}
+)";
+
+constexpr const char* kModelInputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 albedo;
+layout(location = 3) in vec4 traits;  // Bone, glow, sway.
+layout(location = 4) in vec4 row0;
+layout(location = 5) in vec4 row1;
+layout(location = 6) in vec4 row2;
+layout(location = 7) in vec4 tint;
+layout(location = 8) in vec4 added;
+
+vec3 ToWorld(vec4 local) {
+    return vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+}
+
+vec3 WorldPosition() {
+    vec3 world = ToWorld(vec4(position, 1.0));
+    vec2 gust = Wave(eye.w * vec2(0.31, 0.43) + (world.x + world.z) * vec2(0.07, 0.11));
+    return world + vec3(gust.x * 0.25, gust.y * 0.07, gust.y * 0.12) * traits.z;
+}
+)";
+
+}  // namespace
+
+std::string ShaderPrelude() {
+    return fmt::format("#version 300 es\n#define kMaxLamps {}\n#define kChartReach {:.1f}\n{}", kMaxLamps, kChartReach,
+                       kFrameBlock);
+}
+
+namespace shaders {
+
+std::string ModelVertex() {
+    return std::string(kModelInputs) + R"(
+out vec4 color;
+
+vec3 LampLight(vec3 world, vec3 facing) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < kMaxLamps; ++i) {
+        vec3 toLamp = lampPlaces[i].xyz - world;
+        float squared = dot(toLamp, toLamp) + 0.01;
+        float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
+        light += lampColors[i].rgb * (reach * reach * (0.6 + 0.4 * dot(facing, toLamp) * inversesqrt(squared)));
+    }
+    // The ground has its pools instead.
+    return light * max(step(shadowSlant.y + 0.13, world.y), step(facing.y, 0.9));
+}
+
+void main() {
+    vec3 world = WorldPosition();
+    vec3 facing = ToWorld(vec4(normal, 0.0));
+    facing *= inversesqrt(dot(facing, facing) + 1e-12);
+    gl_Position = viewProjection * vec4(world, 1.0);
+
+    // The sky is brightest overhead and behind the player, which keeps faces in the shade apart.
+    vec3 light = ambientColor.rgb * (0.88 + dot(facing, vec3(-0.04, 0.12, -0.1)));
+    light += sunColor.rgb * max(dot(facing, toSun.xyz), 0.0) + LampLight(world, facing);
+    light = mix(light, vec3(1.0), min(traits.y + added.w, 1.0));
+
+    float alpha = albedo.a * tint.a;
+    float covering = step(added.w, 1.5);
+    vec3 shaded = mix(albedo.rgb * tint.rgb * light + added.rgb, fogColor.rgb * covering, Fog(gl_Position.w));
+    color = vec4(shaded * alpha, alpha * covering);
+})";
+}
+
+// Flattens a model onto the ground, then slides it toward the eye, so that it also darkens paths and floorboards.
+std::string ShadowVertex() {
+    return std::string(kModelInputs) + R"(
+void main() {
+    vec3 world = WorldPosition();
+    float ground = shadowSlant.y;
+    vec2 fallen = world.xz + shadowSlant.xz * max(world.y - ground, 0.0);
+    vec3 lifted = mix(vec3(fallen.x, ground, fallen.y), eye.xyz, 0.11 / max(eye.y - ground, 0.5));
+    gl_Position = viewProjection * vec4(lifted, 1.0);
+})";
+}
+
+std::string OutlineVertex() {
+    return std::string(kModelInputs) + R"(
+uniform vec4 inflation;
+out vec4 color;
+
+void main() {
+    vec3 world = WorldPosition();
+    world += normalize(eye.xyz - world) * 0.4;
+    gl_Position = viewProjection * vec4(world, 1.0);
+    vec4 outward = viewProjection * vec4(ToWorld(vec4(normal, 0.0)), 0.0);
+    vec2 across = (outward.xy - outward.w * gl_Position.xy / gl_Position.w) * screen.xy;
+    across *= inversesqrt(dot(across, across) + 1e-9);
+    gl_Position.xy += across * added.w * inflation.xy * gl_Position.w;
+    color = vec4(tint.rgb, 1.0);
+})";
+}
+
+const char* const kColorFragment = R"(
+in vec4 color;
+out vec4 pixel;
+
+void main() {
+    pixel = color;
+})";
+
+const char* const kUniformFragment = R"(
+uniform vec4 color;
+out vec4 pixel;
+
+void main() {
+    pixel = color;
+})";
+
+const char* const kSeaVertex = R"(
+uniform vec4 extent;  // The height, and half the width.
+out vec3 place;       // x and z in the world, then the depth.
+
+void main() {
+    vec2 ground = eye.xz + (vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0) * extent.y;
+    gl_Position = viewProjection * vec4(ground.x, extent.x, ground.y, 1.0);
+    place = vec3(ground, gl_Position.w);
+})";
+
+const char* const kSeaFragment = R"(
+uniform sampler2D chart;
+uniform sampler2D ripples;  // Red: soft swells. Green: a net of bright lines.
+uniform vec4 chartArea, deepColor, shallowColor, foamColor;
+in vec3 place;
+out vec4 pixel;
+
+float Edge(float value, float sharpness) {
+    return clamp(value * sharpness + 0.5, 0.0, 1.0);
+}
+
+void main() {
+    float time = eye.w;
+    vec2 wobble = Wave(place.yx * 0.17 + time * vec2(0.16, 0.21));
+    vec2 ripple = texture(ripples, (place.xy + wobble * 0.22 + time * vec2(0.12, 0.2)) * 0.055).rg;
+    float swell = ripple.r - 0.5;
+    float shore = texture(chart, (place.xy - chartArea.xy) * chartArea.zw).r;
+    shore *= shore * kChartReach;
+
+    float depth = clamp((shore + swell * 2.0) / (kChartReach - 1.0), 0.0, 1.0);
+    vec3 water = mix(shallowColor.rgb, deepColor.rgb, depth * (2.0 - depth)) * (1.0 + swell * 0.1);
+    float nearby = clamp(1.6 - place.z * 0.016, 0.0, 1.0);
+    float glint = Edge(ripple.g + swell * 0.9 + wobble.x * 0.08 - 0.74, 5.0) * (0.24 - 0.08 * depth) * nearby;
+
+    float sharpness = 420.0 / place.z;
+    float lap = 0.42 + 0.13 * Wave(vec2(time * 0.22 + swell)).x + swell * 0.45;
+    float rim = Edge(lap - shore, sharpness);
+    float crest = abs(fract(shore * 0.62 + time * 0.22 + swell * 0.5) - 0.5);
+    float breaker = Edge(0.17 - shore * 0.062 + swell * 0.24 - crest, sharpness * 1.5) * step(shore, 4.5) * 0.6;
+    float sandbar = max(1.0 - shore * 0.5, 0.0) * 0.28;
+
+    water = mix(water, foamColor.rgb, max(max(rim, breaker), glint + sandbar));
+    pixel = vec4(mix(water, fogColor.rgb, Fog(place.z)), 1.0);
+})";
+
+const char* const kSmoothingVertex = R"(
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// Finds which way an edge runs from the pixel's diagonal neighbours, and blurs along it alone.
+const char* const kSmoothingFragment = R"(
+uniform sampler2D scene;
+out vec4 pixel;
+
+float Brightness(vec2 at) {
+    return dot(texture(scene, at).rg, vec2(0.4, 0.6));
+}
+
+void main() {
+    vec2 texel = 1.0 / screen.xy;
+    vec2 at = gl_FragCoord.xy * texel;
+    float rising = Brightness(at + texel * 0.5) - Brightness(at - texel * 0.5);
+    float falling = Brightness(at + texel * vec2(0.5, -0.5)) - Brightness(at + texel * vec2(-0.5, 0.5));
+    vec2 along = vec2(falling - rising, rising + falling);
+    along *= texel * 0.75 / (max(abs(along.x), abs(along.y)) + 0.015);
+    pixel = vec4((texture(scene, at + along).rgb + texture(scene, at - along).rgb) * 0.5, 1.0);
+})";
+
+const char* const kCanvasVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 fill;
+layout(location = 3) in vec4 outline;
+layout(location = 4) in vec2 edges;
+uniform mat4 toClip;
+out vec4 color, outlineColor, spot;
+
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    color = vec4(fill.rgb * fill.a, fill.a);
+    outlineColor = vec4(outline.rgb * outline.a, outline.a);
+    spot = vec4(uv, edges);
+})";
+
+const char* const kTextureFragment = R"(
+uniform sampler2D image;
+in vec4 color, spot;
+out vec4 pixel;
+
+void main() {
+    pixel = color * texture(image, spot.xy);
+})";
+
+const char* const kDistanceFieldFragment = R"(
+uniform sampler2D image;
+in vec4 color, outlineColor, spot;
+out vec4 pixel;
+
+void main() {
+    float field = texture(image, spot.xy).a;
+    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.004);
+    vec2 covered = clamp((field - spot.zw) / perPixel + 0.5, 0.0, 1.0);
+    pixel = color * covered.x + outlineColor * max(covered.y - covered.x, 0.0);
+})";
+
+}  // namespace shaders
+}  // namespace tide

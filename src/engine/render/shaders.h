@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/math.h"
+
+namespace tide {
+
+inline constexpr int kMaxLamps = 4;
+/// How far out from a shore the sea's chart measures.
+inline constexpr float kChartReach = 12;
+
+/// What every shader knows of the frame, laid out as the prelude's `Frame` block is.
+struct FrameUniforms {
+    Mat4 viewProjection;
+    Vec4 eye;  ///< w: the time.
+    Vec4 toSun;
+    Vec4 sunColor;
+    Vec4 ambientColor;
+    Vec4 fogColor;
+    Vec4 fogRange;  ///< The start, and one over the length.
+    Vec4 shadowSlant;  ///< y: the height of the ground.
+    Vec4 screen;       ///< The width and height in pixels.
+    Vec4 lampPlaces[kMaxLamps];  ///< w: one over the range squared.
+    Vec4 lampColors[kMaxLamps];
+};
+
+/// One copy of a mesh, as the model shaders take it in.
+struct Instance {
+    Vec4 rows[3];
+    Vec4 tint;
+    Vec4 added;  ///< w: 0 lit, 1 unlit, 2 additive; for an outline, its width.
+};
+
+inline constexpr int kFirstInstanceInput = 4;
+inline constexpr int kInstanceInputs = sizeof(Instance) / sizeof(Vec4);
+
+std::string ShaderPrelude();
+
+// Lighting is worked out for each vertex, which flat faces can afford, so most fragments cost next to nothing.
+namespace shaders {
+
+std::string ModelVertex();
+std::string ShadowVertex();
+std::string OutlineVertex();
+extern const char* const kColorFragment;
+extern const char* const kUniformFragment;
+extern const char* const kSeaVertex;
+extern const char* const kSeaFragment;
+extern const char* const kSmoothingVertex;
+extern const char* const kSmoothingFragment;
+extern const char* const kCanvasVertex;
+extern const char* const kTextureFragment;
+extern const char* const kDistanceFieldFragment;
+
+}  // namespace shaders
+}  // namespace tide
