@@ -10,6 +10,7 @@
 #include "engine/navigation/crowd.h"
 #include "engine/physics/physics_frame.h"
 #include "engine/platform/platform.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -71,7 +72,9 @@ void Engine::Step() {
     Static<RoutineScheduler>().RunStep();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    Graphics::Current().DrawFrame(Interface::Paint());
+}
 
 /// Returns the real seconds since the last frame began.
 float Engine::AwaitFrame() {

@@ -38,4 +38,10 @@ struct Ray {
     Vec3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
+inline float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f);
+    return glm::distance(point, from + along * Clamp01(share));
+}
+
 }  // namespace tide

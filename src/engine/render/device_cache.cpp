@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kShadowTolerance = 0.14f;
 
-void UploadRows(const Image& image, int from, int to) {
+void UploadRows(const Bitmap& image, int from, int to) {
     std::vector<Color32> rows(image.pixels.begin() + from * image.width, image.pixels.begin() + to * image.width);
     for (Color32& pixel : rows) {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
@@ -63,7 +63,7 @@ const DeviceMesh& DeviceCache::Get(const MeshPtr& mesh, MeshForm form) {
 }
 
 void DeviceCache::Bind(const TexturePtr& texture) {
-    const Image& image = texture->Pixels();
+    const Bitmap& image = texture->Pixels();
     TextureEntry& entry = textures_[texture.get()];
     glBindTexture(GL_TEXTURE_2D, entry.name);
     if (!entry.owner) {

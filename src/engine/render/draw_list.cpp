@@ -51,8 +51,8 @@ bool DrawList::SeesShadowOf(const Bounds& bounds) const {
 
     const Vec3 slant = lighting.ShadowSlant();
     const Vec3 foot = slant * std::max(0.0f, bounds.min.y - ground), tip = slant * (bounds.max.y - ground);
-    return Sees({Flat(bounds.min) + glm::min(foot, tip) + kUp * ground,
-                 Flat(bounds.max) + glm::max(foot, tip) + kUp * ground});
+    return Sees(
+        {Flat(bounds.min) + glm::min(foot, tip) + kUp * ground, Flat(bounds.max) + glm::max(foot, tip) + kUp * ground});
 }
 
 void DrawList::Add(DrawItem item) {

@@ -93,8 +93,8 @@ void RenderTarget::CopyTo(GLuint framebuffer) const {
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Image RenderTarget::Read() const {
-    Image image(size_.x, size_.y);
+Bitmap RenderTarget::Read() const {
+    Bitmap image(size_.x, size_.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int row = 0; row < size_.y / 2; ++row) {

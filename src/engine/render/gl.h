@@ -8,7 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/math/math.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace tide {
 
@@ -63,7 +63,7 @@ public:
     GLuint ColorTexture() const { return color_; }
     void Bind() const;
     void CopyTo(GLuint framebuffer) const;
-    Image Read() const;
+    Bitmap Read() const;
 
 private:
     glm::ivec2 size_;

@@ -83,9 +83,9 @@ void Graphics::Finish() {
     glFinish();
 }
 
-Image Graphics::Screenshot() {
+Bitmap Graphics::Screenshot() {
     if (!device_->picture) return {};
-    Image image = device_->picture->Read();
+    Bitmap image = device_->picture->Read();
     for (Color32& pixel : image.pixels) pixel.a = 255;
     return image;
 }

@@ -143,8 +143,8 @@ void MeshBuilder::AddFace(std::span<const Vec3> corners, std::span<const Color> 
         const float fade = InverseLerp(brush_.fadeHeights.x, brush_.fadeHeights.y, corners[i].y);
         const Color color = colors.empty() ? Lerp(brush_.low, brush_.high, fade).Shade(shade) : colors[i];
         const float sway = brush_.sway * InverseLerp(brush_.swayHeights.x, brush_.swayHeights.y, position.y);
-        mesh_.vertices.push_back({position, normal, Pack(color), static_cast<std::uint8_t>(brush_.bone),
-                                  ToByte(brush_.glow), ToByte(sway)});
+        mesh_.vertices.push_back(
+            {position, normal, Pack(color), static_cast<std::uint8_t>(brush_.bone), ToByte(brush_.glow), ToByte(sway)});
     }
     const std::uint32_t swap = brush_.flipped ? 1 : 0;
     for (std::uint32_t last = first + 2; last < mesh_.vertices.size(); ++last) {

@@ -61,7 +61,7 @@ struct Ball {
 
     /// The regular solid with these corners: its faces are the triples that are all neighbours.
     explicit Ball(const std::vector<Vec3>& corners) {
-        for (const Vec3 corner : corners) points.push_back(Normalized(corner));
+        for (const Vec3& corner : corners) points.push_back(Normalized(corner));
         const auto near = [&](int a, int b) { return Dot(points[a], points[b]) > -0.1f; };
         const int count = static_cast<int>(points.size());
         for (int a = 0; a < count; ++a) {
@@ -125,11 +125,11 @@ void MeshBuilder::AddBevelledBox(Vec3 center, Vec3 half, float bevel) {
         const int second = (axis + 1) % 3, third = (axis + 2) % 3;
         const glm::mat3 axes(1);
         const Vec3 along = axes[axis], u = axes[second], v = axes[third];
-        for (const Vec3 side : {along, -along}) {
+        for (const Vec3& side : {along, -along}) {
             AddFaceAwayFrom(center, {point(side - u - v, axis), point(side + u - v, axis), point(side + u + v, axis),
                                      point(side - u + v, axis)});
         }
-        for (const Vec3 edge : {u + v, u - v, v - u, -u - v}) {
+        for (const Vec3& edge : {u + v, u - v, v - u, -u - v}) {
             AddFaceAwayFrom(center, {point(edge - along, second), point(edge + along, second),
                                      point(edge + along, third), point(edge - along, third)});
         }
@@ -181,7 +181,7 @@ MeshBuilder& MeshBuilder::Hose(const std::vector<Vec3>& points, float fromRadius
 
 MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, int sides) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back(Circle(base + kUp * point.y, point.x, sides));
+    for (const Vec2& point : profile) rings.push_back(Circle(base + kUp * point.y, point.x, sides));
     return Loft(rings);
 }
 
@@ -200,7 +200,7 @@ MeshBuilder& MeshBuilder::Lump(Vec3 center, Vec3 radii, float jitter, int detail
     const Ball& ball = BallOfDetail(detail);
     const Quat spin = AngleAxis(dice_.Range(0.0f, 360.0f), kUp);
     std::vector<Vec3> points;
-    for (const Vec3 point : ball.points) {
+    for (const Vec3& point : ball.points) {
         points.push_back(center + (spin * point + dice_.InsideUnitSphere() * jitter) * radii);
     }
     for (auto [a, b, c] : ball.faces) {
@@ -212,7 +212,7 @@ MeshBuilder& MeshBuilder::Lump(Vec3 center, Vec3 radii, float jitter, int detail
 
 MeshBuilder& MeshBuilder::Torus(Vec3 center, float radius, float thickness, int sides) {
     std::vector<Ring> rings;
-    for (const Vec2 offset : {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+    for (const Vec2& offset : {Vec2(0, -1), Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
         rings.push_back(Circle(center + kUp * offset.y * thickness, radius + offset.x * thickness, sides));
     }
     Skin(rings, false);
@@ -221,7 +221,7 @@ MeshBuilder& MeshBuilder::Torus(Vec3 center, float radius, float thickness, int 
 
 MeshBuilder& MeshBuilder::Extrude(Vec3 center, const std::vector<Vec2>& outline, float depth) {
     Ring front, back;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         front.push_back(center + Vec3(point, -depth / 2));
         back.push_back(center + Vec3(point, depth / 2));
     }

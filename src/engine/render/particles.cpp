@@ -142,7 +142,8 @@ void ParticleEffect::Show(const Particle& particle, float age, DrawList& list) c
     switch (emitter.shape) {
         case Emitter::Shape::Puff:
             // Half lit, so that the shaded side of a cloud stays light.
-            material = {.tint = material.tint, .overlay = (material.tint * list.lighting.OnOpenGround()).WithAlpha(0.5f)};
+            material = {.tint = material.tint,
+                        .overlay = (material.tint * list.lighting.OnOpenGround()).WithAlpha(0.5f)};
             break;
         case Emitter::Shape::Chip:
             mesh = &stock.chip;

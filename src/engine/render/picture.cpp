@@ -30,13 +30,14 @@ Bounds Extent(const std::vector<DrawItem>& items, const Mat4& view) {
 }
 
 /// Averages blocks of pixels whose colours are multiplied by their alpha, and gives straight alpha.
-Image Shrink(const Image& large) {
-    Image small(large.width / kOversampling, large.height / kOversampling);
+Bitmap Shrink(const Bitmap& large) {
+    Bitmap small(large.width / kOversampling, large.height / kOversampling);
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
             Color sum = kClear;
             for (int i = 0; i < kOversampling * kOversampling; ++i) {
-                sum = sum + Unpack(large.At(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling));
+                sum = sum +
+                      Unpack(large.At(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling));
             }
             if (sum.a > 0) small.At(x, y) = Pack(sum.Shade(1 / sum.a).WithAlpha(sum.a / Square(kOversampling)));
         }
@@ -44,11 +45,11 @@ Image Shrink(const Image& large) {
     return small;
 }
 
-Image Paint(std::vector<DrawItem> items, const PictureView& pose) {
+Bitmap Paint(std::vector<DrawItem> items, const PictureView& pose) {
     const Quat rotation = Euler(pose.angles);
     const Mat4 view = glm::mat4_cast(glm::inverse(rotation));
     const Bounds box = Extent(items, view);
-    if (box.min.x > box.max.x || !Platform::Current().GetDisplay().CanDraw()) return Image(pose.size, pose.size);
+    if (box.min.x > box.max.x || !Platform::Current().GetDisplay().CanDraw()) return Bitmap(pose.size, pose.size);
 
     const Vec2 middle = Vec2(box.Center()) + pose.focus * Vec2(box.Size()) / 2.0f;
     const float half = std::max(box.Size().x, box.Size().y) * (0.51f + kOutlineShare) / pose.zoom;

@@ -33,8 +33,8 @@ float NearCellBorder(Vec2 at) {
     return Clamp01(1 - (second - nearest) * 3.2f);
 }
 
-Image PaintRipples() {
-    Image image(kRippleTexels, kRippleTexels);
+Bitmap PaintRipples() {
+    Bitmap image(kRippleTexels, kRippleTexels);
     for (int y = 0; y < kRippleTexels; ++y) {
         for (int x = 0; x < kRippleTexels; ++x) {
             const Vec2 at = Vec2(x, y) / static_cast<float>(kRippleTexels);

@@ -57,7 +57,8 @@ Mesh Silhouette(const Mesh& mesh, float tolerance) {
     Groups points = Weld(mesh);
     const auto sizes = PieceSizes(mesh, points);
     for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
-        const std::uint32_t a = points.Leader(mesh.indices[i]), b = points.Leader(mesh.indices[i - i % 3 + (i + 1) % 3]);
+        const std::uint32_t a = points.Leader(mesh.indices[i]),
+                            b = points.Leader(mesh.indices[i - i % 3 + (i + 1) % 3]);
         // A thin piece keeps its thickness.
         const float limit = std::min(tolerance, 0.3f * sizes[a][0]);
         if (Distance(mesh.vertices[a].position, mesh.vertices[b].position) < limit) points.Join(a, b);

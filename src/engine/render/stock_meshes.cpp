@@ -34,7 +34,7 @@ StockMeshes::StockMeshes() {
     }
     star = b.Build("Star");
 
-    for (const Vec2 half : {Vec2(0.5f, 0.17f), Vec2(0.17f, 0.5f)}) {
+    for (const Vec2& half : {Vec2(0.5f, 0.17f), Vec2(0.17f, 0.5f)}) {
         b.Face({{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
     }
     cross = b.Build("Cross");

@@ -5,16 +5,16 @@
 
 namespace tide {
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Bitmap image) : image_(std::move(image)) {}
 
-Texture::Texture(std::function<Image()> paint) : paint_(std::move(paint)) {}
+Texture::Texture(std::function<Bitmap()> paint) : paint_(std::move(paint)) {}
 
-const Image& Texture::Pixels() const {
+const Bitmap& Texture::Pixels() const {
     if (paint_) image_ = std::exchange(paint_, nullptr)();
     return image_;
 }
 
-void Texture::Write(int x, int y, const Image& patch) {
+void Texture::Write(int x, int y, const Bitmap& patch) {
     const int left = std::max(x, 0), right = std::min(x + patch.width, Pixels().width);
     const int top = std::max(y, 0), bottom = std::min(y + patch.height, image_.height);
     if (left >= right || top >= bottom) return;

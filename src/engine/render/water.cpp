@@ -51,7 +51,7 @@ void Water::ChartShores() {
     }
 
     // The square root spends most of a byte's steps near the shore, where the foam needs them.
-    Image image(size.x, size.y);
+    Bitmap image(size.x, size.y);
     std::ranges::transform(distances, image.pixels.begin(), [](float distance) {
         return Pack({std::sqrt(std::max(0.0f, distance) / kChartReach), 0, 0});
     });

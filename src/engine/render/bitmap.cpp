@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <stb_image_write.h>
 
@@ -15,10 +15,10 @@ Color Unpack(Color32 color) {
     return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
 }
 
-Image::Image(int width, int height, Color32 fill)
+Bitmap::Bitmap(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Status SavePng(const Image& image, const std::filesystem::path& file) {
+Status SavePng(const Bitmap& image, const std::filesystem::path& file) {
     if (image.pixels.empty() || !stbi_write_png(file.c_str(), image.width, image.height, 4, image.pixels.data(), 0)) {
         return Failure{"Could not write " + file.string()};
     }
