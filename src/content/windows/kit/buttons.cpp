@@ -5,8 +5,10 @@
 #include "content/windows/kit/panels.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/find.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
+#include "engine/ui/floating_joystick.h"
 #include "engine/ui/image.h"
 #include "game/core/sound/sound_manager.h"
 
@@ -101,6 +103,16 @@ Text& AddBadge(Object& parent, std::string text) {
     badge.Get<Element>()->ignoresLayout = true;
     badge.Add<IdleMotion>(IdleMotion::Kind::Pulse);
     return AddText(badge, "Count", Filling({4, 3, 4, 5}), kSmallText.OneLine(), std::move(text));
+}
+
+FloatingJoystick& AddJoystick(Object& parent) {
+    const Wiring wiring;
+    FloatingJoystick& joystick = AddElement(parent, "Joystick").Add<FloatingJoystick>();
+    Object& base = AddImage(joystick.object(), "Base", Sized(156, 156), DiscSprite(), palette::kInk.WithAlpha(0.25f)).object();
+    AddImage(base, "Rim", Filling(), RingSprite(), kWhite.WithAlpha(0.6f));
+    joystick.base = Element::Of(base);
+    joystick.knob = Element::Of(AddImage(base, "Knob", Sized(72, 72), RoundButtonSprite(Tone::Blue)).object());
+    return joystick;
 }
 
 }  // namespace tide

@@ -8,6 +8,7 @@
 namespace tide {
 
 class Button;
+class FloatingJoystick;
 class Object;
 class Text;
 class Toggle;
@@ -42,5 +43,8 @@ void SelectTab(Object& tab);
 
 /// A red dot on the top-right corner of `parent`, with a count or a mark in it. Show and hide the text's parent.
 Text& AddBadge(Object& parent, std::string text = "!");
+
+/// A joystick that answers all over `parent`.
+FloatingJoystick& AddJoystick(Object& parent);
 
 }  // namespace tide

@@ -1,0 +1,136 @@
+#include "content/windows/hud.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/windows/hud_counters.h"
+#include "content/windows/kit/kit.h"
+#include "engine/storage/enum_names.h"
+#include "engine/ui/floating_joystick.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/interface/ui_button_containers.h"
+
+namespace tide {
+namespace {
+
+constexpr float kMargin = 12;
+constexpr float kBelowTask = 164;
+constexpr Vec2 kButtonSize{74, 76};
+
+struct ButtonEntry {
+    const char* registeredName;
+    const char* icon;
+    const char* captionKey;
+    const char* column;
+    Tone tone;
+};
+
+/// By `HudButton`.
+constexpr std::array kButtons{
+    ButtonEntry{"DailyRewards", "gift", "hud.rewards", "Left", Tone::Purple},
+    ButtonEntry{"Cards", "cards", "hud.cards", "Left", Tone::Blue},
+    ButtonEntry{"ShipManager", "ship", "hud.ships", "Left", Tone::Blue},
+    ButtonEntry{"Squad", "squad", "hud.squad", "Left", Tone::Blue},
+    ButtonEntry{"Home", "home", "hud.home", "Left", Tone::Green},
+    ButtonEntry{"Bomb", "Bomb", "hud.bomb", "Right", Tone::Red},
+    ButtonEntry{"Food", "Apple", "hud.food", "Right", Tone::Green},
+    ButtonEntry{"Perks", "perks", "hud.perks", "Right", Tone::Blue},
+    ButtonEntry{"Inventory", "backpack", "hud.bag", "Right", Tone::Gold},
+    ButtonEntry{"Settings", "settings", nullptr, "Corner", Tone::Blue},
+};
+
+/// Remembers which button an object is, so that one added later finds its place among them.
+struct HudPlace : Component {
+    HudButton button;
+
+    explicit HudPlace(HudButton button) : button(button) {}
+};
+
+/// Switches elements on and off as they come into and go out of use.
+class HudReveals : public Component {
+public:
+    struct Rule {
+        Ref<Object> element;
+        std::function<bool()> isOfUse;
+        std::optional<bool> lastAnswer;
+    };
+
+    std::vector<Rule> rules;
+
+private:
+    void OnStart() override { Start(Watch()); }
+
+    Routine Watch() {
+        for (;; co_await WaitRealSeconds(0.2f)) {
+            for (Rule& rule : rules) {
+                const bool answer = rule.element && rule.isOfUse();
+                if (rule.element && answer != rule.lastAnswer) rule.element->SetActive(answer);
+                rule.lastAnswer = answer;
+            }
+        }
+    }
+};
+
+Object& Hud(GamePlayController& game) {
+    return *game.object().FindChild("Hud");
+}
+
+void AddDocks(Object& hud) {
+    AddElement(hud, "LevelDock", Pinned(Pin::kTopLeft, {kMargin, -kMargin}, {190, 52}));
+    AddElement(hud, "TaskDock", Pinned(Pin::kTop, {0, -72}, {470, 84}));
+    FitContent(AddColumn(hud, "StatusDock", Pinned(Pin::kTop, {0, -kBelowTask}, {280, 0}), 6));
+    AddElement(hud, "WeaponDock", Pinned(Pin::kBottomLeft, {kMargin, 24}, {150, 110}));
+
+    FitContent(AddColumn(hud, "Left", Pinned(Pin::kTopLeft, {kMargin, -kBelowTask}, {kButtonSize.x, 0}), 14));
+    FitContent(AddColumn(hud, "Right", Pinned(Pin::kBottomRight, {-kMargin, 32}, {kButtonSize.x, 0}), 14));
+    AddElement(hud, "Corner", Pinned(Pin::kTopRight, {-kMargin, -kMargin}, {52, 54}));
+    AddElement(hud, "FreeDock");
+}
+
+}  // namespace
+
+void AddHud(GamePlayController& game) {
+    game.floatingJoystickPanel = AddScreen(game.object(), "JoystickPanel", CanvasOrder::kJoystick);
+    game.floatingJoystick = AddJoystick(*game.floatingJoystickPanel);
+    Object& hud = AddScreen(game.object(), "Hud", CanvasOrder::kHud);
+    hud.Add<HudReveals>();
+    Object& balances = AddRow(hud, "Balances", Pinned(Pin::kTopRight, {-74, -19}, {250, 38}), 10, Pin::kRight);
+    Object& goods = FitContent(AddColumn(hud, "Goods", Pinned(Pin::kTopRight, {-kMargin, -kBelowTask}, {100, 0}), 6));
+    hud.Add<HudCounters>(game, balances, goods);
+    AddDocks(hud);
+}
+
+Object& GetHudDock(GamePlayController& game, HudDock dock) {
+    return *Hud(game).FindChild(std::string(EnumName(dock)) + "Dock");
+}
+
+Button& AddHudButton(GamePlayController& game, HudButton which) {
+    const ButtonEntry& entry = kButtons[static_cast<int>(which)];
+    Object& column = *Hud(game).FindChild(entry.column);
+    const auto standsBefore = [which](const Object* other) { return other->Get<HudPlace>()->button < which; };
+    const auto index = static_cast<int>(std::ranges::count_if(column.Children(), standsBefore));
+
+    const std::string name = std::string(entry.registeredName) + "_Button";
+    const Placement placement = entry.captionKey ? Sized(kButtonSize.x, kButtonSize.y) : Filling();
+    Button& button = AddButton(column, name, placement, {.icon = entry.icon, .tone = entry.tone});
+    Object& object = button.object();
+    object.SetSiblingIndex(index);
+    object.Add<HudPlace>(which);
+    object.Add<PopIn>(0.3f);
+    if (entry.captionKey) {
+        Element::Of(*object.FindChild("Icon")).SetPlacement(Centered(Pin::kCenter, {0, 7}, {58, 58}));
+        AddLabel(object, entry.captionKey, BottomStrip(20, {-6, -2}), kSmallText.OneLine());
+    }
+    game.uIButtonData->Register(entry.registeredName, object);
+    return button;
+}
+
+void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse) {
+    element.SetActive(false);
+    Hud(game).Get<HudReveals>()->rules.push_back({element, std::move(isOfUse)});
+}
+
+}  // namespace tide

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+namespace tide {
+
+class Button;
+class GamePlayController;
+class Object;
+
+/// The places of the heads-up display. None overlaps another, and all leave the lower middle to the thumb.
+enum class HudDock {
+    Level,   ///< Top left, 190 x 52. Fill it.
+    Task,    ///< Under the top row, 470 x 84, for the task or the quest. Fill it.
+    Status,  ///< A column under the task, 280 wide, for countdowns and boss bars. Give children a `Sized` placement.
+    Weapon,  ///< Bottom left, 150 x 110. Fill it.
+    Free,    ///< The whole screen, for what is shown for a moment.
+};
+
+/// In the order in which they stand: down the left edge, then down the right one, and the last in the top corner.
+enum class HudButton { DailyRewards, Cards, Ships, Squad, Home, Bomb, Food, Perks, Inventory, Settings };
+
+/// The frame: the joystick, both money balances, the main resources, and the empty docks.
+void AddHud(GamePlayController& game);
+
+Object& GetHudDock(GamePlayController& game, HudDock dock);
+
+/// Puts a button in its place, with its icon and caption, and registers it. Its object is named like
+/// "Inventory_Button"; `AddBadge` can give it a count.
+Button& AddHudButton(GamePlayController& game, HudButton which);
+
+/// Shows `element` once `isOfUse` holds, and hides it when it no longer does; it is asked a few times a second.
+/// In between, others may still hide and show the element.
+void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse);
+
+}  // namespace tide
