@@ -31,7 +31,9 @@ ResourceUIItem& AddCounterChip(Object& parent, const std::string& icon, float wi
 }  // namespace
 
 HudCounters::HudCounters(GamePlayController& game, Object& balances, Object& goods)
-    : game_(game), cash_{AddCounterChip(balances, "cash", 118, 38)}, coins_{AddCounterChip(balances, "Money", 118, 38), "Money"} {
+    : game_(game),
+      cash_{AddCounterChip(balances, "cash", 118, 38)},
+      coins_{AddCounterChip(balances, "Money", 118, 38), "Money"} {
     for (const char* resource : kMainResources) goods_.push_back({AddCounterChip(goods, resource, 100, 35), resource});
 }
 

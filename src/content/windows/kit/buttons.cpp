@@ -108,7 +108,8 @@ Text& AddBadge(Object& parent, std::string text) {
 FloatingJoystick& AddJoystick(Object& parent) {
     const Wiring wiring;
     FloatingJoystick& joystick = AddElement(parent, "Joystick").Add<FloatingJoystick>();
-    Object& base = AddImage(joystick.object(), "Base", Sized(156, 156), DiscSprite(), palette::kInk.WithAlpha(0.25f)).object();
+    Object& base =
+        AddImage(joystick.object(), "Base", Sized(156, 156), DiscSprite(), palette::kInk.WithAlpha(0.25f)).object();
     AddImage(base, "Rim", Filling(), RingSprite(), kWhite.WithAlpha(0.6f));
     joystick.base = Element::Of(base);
     joystick.knob = Element::Of(AddImage(base, "Knob", Sized(72, 72), RoundButtonSprite(Tone::Blue)).object());
