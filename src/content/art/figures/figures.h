@@ -33,8 +33,8 @@ struct HeldWeapon {
 
 /// The castaway.
 ///
-/// Booleans: IsRunning, IsIdle, IsAttackingMelee, IsShooting. Floats: IdleType, RunType, MeleeAttackType (0..5),
-/// ShootType (rifle, pistol, bow), ToolType (what "Chop" swings: axe, pickaxe, club), DieType.
+/// Booleans: IsRunning, IsIdle, IsAttackingMelee, IsShooting. Floats: IdleType, MeleeAttackType (0..5),
+/// ShootType (rifle, pistol, bow), ToolType (what "Chop" swings: axe, pickaxe, club).
 /// Triggers: Idle, Run, Chop, Destroy, Shoot, Hit, Throw, Surprised, Die, StandUp.
 /// Events: FootStepSound, SwooshSound, PerformMeleeDamage, MeleeAttack, PerformRangedShot, ChopSound, OnChopHit,
 /// DestroyTheDestroyable, OnDestroyAnimationEnd.
@@ -50,7 +50,7 @@ HeroFigure BuildHero(Object& parent);
 
 /// Enemies of every shape answer to the same controls.
 ///
-/// Floats: IdleType, RunType, ShootType, PunchType (0..5), HitType (0..4), DieType (0.25..1).
+/// Floats: PunchType (0..5), HitType (0..4), DieType (0.25..1).
 /// Triggers: Idle, Walk, Run, BossWalk, Melee, Punch, BossAttack, Shoot, Hit, Die.
 /// Events: AttackAnimationVoid, PunchingFalse, Shoot; from the boss also ShakeCamera, StonesParticle, DropTrigger.
 struct EnemyFigure : Figure {

@@ -13,6 +13,7 @@ namespace tide {
 MeshPtr ItemMesh(std::string_view itemName);
 
 /// A weapon or tool with its grip at the origin. Blades and hafts run up with the edge forward; barrels run forward.
+/// Empty for any other item.
 MeshPtr HeldMesh(std::string_view itemName);
 /// The mouths of a gun's barrels, in the space of its held mesh.
 std::vector<Vec3> MuzzlesOf(std::string_view itemName);
