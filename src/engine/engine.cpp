@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animation.h"
 #include "engine/camera/camera_director.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -58,6 +59,7 @@ void Engine::Advance() {
 
     world.Run(Hook::Frame);
     Static<RoutineScheduler>().RunFrame();
+    Static<Animation>().Update();
 
     world.Run(Hook::LateFrame);
     Static<CameraDirector>().Update();
@@ -73,6 +75,7 @@ void Engine::Step() {
 }
 
 void Engine::Draw() {
+    Static<Animation>().PoseForDrawing();
     Graphics::Current().DrawFrame(Interface::Paint());
 }
 

@@ -1,10 +1,24 @@
 #include "engine/animation/animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
 namespace tide {
+namespace {
+
+bool IsNearView(const Mat4& viewProjection, Vec3 position) {
+    // In clip space, and enough for a giant or a long shadow to reach into the picture.
+    constexpr float kMargin = 16;
+    const Vec4 clip = viewProjection * Vec4(position, 1);
+    return std::max(std::abs(clip.x), std::abs(clip.y)) < clip.w + kMargin;
+}
+
+}  // namespace
 
 void Animation::Update() {
     const float gameDelta = Time::Delta();
@@ -20,10 +34,12 @@ void Animation::Update() {
     });
 }
 
-void Animation::PoseForDrawing(const std::function<bool(Vec3)>& isInView) {
+void Animation::PoseForDrawing() {
+    const Vec2 screen = Camera::ScreenSize();
+    const Mat4 viewProjection = Camera::Main().ViewProjection(screen.x / screen.y);
     for (Animator* animator : animators_) {
         if (!animator || !animator->IsLive() || !animator->posesOnDemand) continue;
-        if (isInView(animator->object().Position())) animator->Pose();
+        if (IsNearView(viewProjection, animator->object().Position())) animator->Pose();
     }
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/math/math.h"
 
 namespace tide {
 
@@ -15,8 +13,8 @@ class Animation {
 public:
     /// Once a frame, after the routines: advances the animators and fires their events.
     void Update();
-    /// Before drawing: poses the animators that pose on demand, where `isInView` accepts their position.
-    void PoseForDrawing(const std::function<bool(Vec3)>& isInView);
+    /// Before drawing: poses the animators that pose on demand, unless they are far out of view.
+    void PoseForDrawing();
 
     void Enlist(Animator& animator);
 

@@ -45,7 +45,8 @@ AimConstraint& AddAim(const Figure& figure) {
     aim.bone = BoneOf(figure, kChest);
     aim.target = figure.root->AddChild("AimTarget", {0, 1.2f, 0});
     figure.animator->aim = aim;
-    figure.animator->BindFloat(moves::kAimTrack, [aim = Ref<AimConstraint>(aim)](float influence) { aim->influence = influence; });
+    figure.animator->BindFloat(moves::kAimTrack,
+                               [aim = Ref<AimConstraint>(aim)](float influence) { aim->influence = influence; });
     return aim;
 }
 

@@ -115,9 +115,9 @@ void ModelBackHair(MeshBuilder& b, Color color) {
 
 void ModelCrown(MeshBuilder& b, float height) {
     constexpr float kHairline = 0.43f;
-    Rounded(b.Bone(kHead), {{kHairline, 0.36f, 0.315f},
-                            {kHairline + height * 0.6f, 0.345f, 0.3f},
-                            {kHairline + height, 0.21f, 0.18f}});
+    Rounded(
+        b.Bone(kHead),
+        {{kHairline, 0.36f, 0.315f}, {kHairline + height * 0.6f, 0.345f, 0.3f}, {kHairline + height, 0.21f, 0.18f}});
 }
 
 void ModelBeard(MeshBuilder& b, Color color, float length) {

@@ -57,8 +57,9 @@ void ModelGiant(MeshBuilder& b) {
         b.PaintGlow(kFire).Cylinder({0, -0.25f, 0}, 0.165f, 0.04f, 6);
     });
     OnBothSides(b, kRightHand, [&] { b.Paint(kRock.Shade(1.15f), 0.07f).Lump({0, -0.03f, 0}, Vec3(0.22f)); });
-    OnBothSides(b, kRightThigh,
-                [&] { b.Paint(kRock.Shade(0.8f), 0.06f).Lump({0, -0.12f, 0}, {0.16f, 0.2f, 0.16f}, 0.1f, 0); });
+    OnBothSides(b, kRightThigh, [&] {
+        b.Paint(kRock.Shade(0.8f), 0.06f).Lump({0, -0.12f, 0}, {0.16f, 0.2f, 0.16f}, 0.1f, 0);
+    });
     OnBothSides(b, kRightShin, [&] { b.Paint(kRock, 0.06f).Lump({0, -0.12f, 0}, {0.16f, 0.18f, 0.16f}, 0.1f, 0); });
     OnBothSides(b, kRightFoot, [&] { b.Paint(kRock).Box({0, -0.02f, 0.06f}, {0.3f, 0.16f, 0.4f}, 0.05f); });
 }

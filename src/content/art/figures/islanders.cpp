@@ -106,7 +106,8 @@ Figure BuildLumberjack(Object& parent) {
 }
 
 Figure BuildClient(Object& parent, int look) {
-    constexpr std::array<void (*)(MeshBuilder&), kClientLooks> kLooks{ModelFarmer, ModelBaker, ModelFisher, ModelTinker};
+    constexpr std::array<void (*)(MeshBuilder&), kClientLooks> kLooks{ModelFarmer, ModelBaker, ModelFisher,
+                                                                      ModelTinker};
     const std::size_t index = static_cast<std::size_t>(look) % kLooks.size();
     Figure client;
     AssembleFigure(client, parent, SharedMesh("Client " + std::to_string(index), kLooks[index]),

@@ -5,6 +5,7 @@
 #include "content/art/figures/body.h"
 #include "content/art/figures/hero_models.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace tide {
 

@@ -81,17 +81,10 @@ Pose Blend(const Pose& from, const Pose& to, float t) {
     const auto foot = [&](const Foot& a, const Foot& b) {
         return Foot{mix(a.position, b.position), mix(a.pitch, b.pitch)};
     };
-    return {mix(from.shift, to.shift),
-            mix(from.topple, to.topple),
-            mix(from.hips, to.hips),
-            mix(from.pelvis, to.pelvis),
-            mix(from.chest, to.chest),
-            mix(from.head, to.head),
-            hand(from.right, to.right),
-            hand(from.left, to.left),
-            mix(from.twoHanded, to.twoHanded),
-            foot(from.rightFoot, to.rightFoot),
-            foot(from.leftFoot, to.leftFoot)};
+    return {mix(from.shift, to.shift),          mix(from.topple, to.topple),     mix(from.hips, to.hips),
+            mix(from.pelvis, to.pelvis),        mix(from.chest, to.chest),       mix(from.head, to.head),
+            hand(from.right, to.right),         hand(from.left, to.left),        mix(from.twoHanded, to.twoHanded),
+            foot(from.rightFoot, to.rightFoot), foot(from.leftFoot, to.leftFoot)};
 }
 
 /// Turns closely spaced poses into a track for each bone.
@@ -100,7 +93,8 @@ Clip Bake(const std::vector<Keyframe<Pose>>& samples, BodyPart part) {
     std::vector<Keyframe<Vec3>> hips;
     for (const auto& [time, pose, ease] : samples) {
         const Rotations rotations = Solve(pose);
-        for (int joint = 0; joint < kJointCount; ++joint) turns[joint].push_back({time, rotations[joint], Ease::Linear});
+        for (int joint = 0; joint < kJointCount; ++joint)
+            turns[joint].push_back({time, rotations[joint], Ease::Linear});
         const Vec3 position = pose.shift + Euler(pose.topple) * (kPerson.hips + pose.hips);
         hips.push_back({time, position - kPerson.hips, Ease::Linear});
     }

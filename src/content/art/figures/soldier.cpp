@@ -11,12 +11,8 @@ using namespace moves;
 namespace {
 
 void ModelSoldier(MeshBuilder& b) {
-    ModelBody(b, {.shirt = kFriend,
-                  .forearms = kFriendDark,
-                  .belt = kInk,
-                  .trousers = kCloth,
-                  .shins = kInk,
-                  .shoes = kInk});
+    ModelBody(
+        b, {.shirt = kFriend, .forearms = kFriendDark, .belt = kInk, .trousers = kCloth, .shins = kInk, .shoes = kInk});
     b.Bone(kChest).Paint(kCloth);
     b.Mirrored([&] { Spot(b, {0, 0.2f, kChestFront + 0.004f}, {0.03f, 0.21f}, 4, 42); });
     b.Paint(kLeather).Box({0, 0.22f, -0.24f}, {0.34f, 0.3f, 0.15f});
@@ -63,9 +59,9 @@ StateMachine SoldierMachine() {
 StateMachine RecoilMachine() {
     StateMachine machine;
     machine.Add("Still");
-    machine.Add("Recoil", Clip(0.16f)
-                              .Position("", {{0, {0, 0, -0.1f}}, {0.16f, {}}})
-                              .Rotation("", {{0, {-12, 0, 0}}, {0.16f, {}}}));
+    machine.Add(
+        "Recoil",
+        Clip(0.16f).Position("", {{0, {0, 0, -0.1f}}, {0.16f, {}}}).Rotation("", {{0, {-12, 0, 0}}, {0.16f, {}}}));
     machine.FromAny("Recoil").On("Shoot").Restart().Fade(0);
     return machine;
 }

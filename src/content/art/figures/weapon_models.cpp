@@ -2,6 +2,7 @@
 
 #include "content/art/figures/item_models.h"
 #include "content/art/palette.h"
+#include "engine/core/text.h"
 #include "engine/render/mesh_builder.h"
 
 namespace tide {
@@ -32,7 +33,8 @@ void Hilt(MeshBuilder& b, Color metal, float guardLength) {
 
 void Club(MeshBuilder& b) {
     b.Paint(kDriftwood, 0.06f).Lathe({}, {{0.05f, -0.18f}, {0.05f, 0.22f}, {0.14f, 0.68f}, {0.09f, 0.84f}}, 6);
-    b.Tube({0, 0.5f, 0.05f}, {0, 0.62f, 0.24f}, 0.05f, 0.025f, 4).Tube({0, 0.64f, 0}, {0.2f, 0.76f, -0.08f}, 0.05f, 0, 4);
+    b.Tube({0, 0.5f, 0.05f}, {0, 0.62f, 0.24f}, 0.05f, 0.025f, 4)
+        .Tube({0, 0.64f, 0}, {0.2f, 0.76f, -0.08f}, 0.05f, 0, 4);
     b.Paint(kWoodDark).Cylinder({0, 0.12f, 0}, 0.068f, 0.1f, 6);
 }
 
@@ -45,8 +47,8 @@ void StoneHammer(MeshBuilder& b) {
 void IronSword(MeshBuilder& b) {
     Hilt(b, kIronDark, 0.36f);
     const auto section = [](float y, float scale) {
-        return std::vector<Vec3>{{0, y, 0.095f * scale}, {0.04f * scale, y, 0}, {0, y, -0.095f * scale},
-                                 {-0.04f * scale, y, 0}};
+        return std::vector<Vec3>{
+            {0, y, 0.095f * scale}, {0.04f * scale, y, 0}, {0, y, -0.095f * scale}, {-0.04f * scale, y, 0}};
     };
     b.Paint(kSteel).Loft({section(0.16f, 0.85f), section(0.84f, 1), section(1.02f, 0.05f)});
 }
@@ -55,7 +57,12 @@ void CurvedSword(MeshBuilder& b, Color blade, Color fittings) {
     Hilt(b, fittings, 0.28f);
     b.Hose({{0, 0.14f, 0.13f}, {0, -0.02f, 0.19f}, {0, -0.17f, 0.03f}}, 0.03f, 0.03f, 4);
     Profile(b.Paint(blade),
-            {{0.06f, 0.16f}, {0.11f, 0.5f}, {0.09f, 0.82f}, {-0.13f, 1.1f}, {-0.12f, 0.8f}, {-0.05f, 0.5f},
+            {{0.06f, 0.16f},
+             {0.11f, 0.5f},
+             {0.09f, 0.82f},
+             {-0.13f, 1.1f},
+             {-0.12f, 0.8f},
+             {-0.05f, 0.5f},
              {-0.05f, 0.16f}},
             0.045f);
 }
@@ -76,8 +83,8 @@ void Cleaver(MeshBuilder& b) {
 
 void StoneAxe(MeshBuilder& b) {
     Haft(b, kWood, 0.76f);
-    Profile(b.Paint(kStone, 0.06f),
-            {{-0.14f, 0.53f}, {0.28f, 0.43f}, {0.35f, 0.6f}, {0.27f, 0.76f}, {-0.14f, 0.67f}}, 0.11f);
+    Profile(b.Paint(kStone, 0.06f), {{-0.14f, 0.53f}, {0.28f, 0.43f}, {0.35f, 0.6f}, {0.27f, 0.76f}, {-0.14f, 0.67f}},
+            0.11f);
     Lashing(b, 0.6f);
 }
 
@@ -109,9 +116,9 @@ void Bow(MeshBuilder& b) {
     // Canted, so that its curve shows from above.
     b.At({}, {0, 0, -28}, [&] {
         for (const float way : {-1.0f, 1.0f}) {
-            b.Paint(kWood).Hose({{0, 0, 0.02f}, {0, 0.3f * way, -0.04f}, {0, 0.52f * way, -0.22f},
-                                 {0, 0.62f * way, -0.2f}},
-                                0.055f, 0.028f, 4);
+            b.Paint(kWood).Hose(
+                {{0, 0, 0.02f}, {0, 0.3f * way, -0.04f}, {0, 0.52f * way, -0.22f}, {0, 0.62f * way, -0.2f}}, 0.055f,
+                0.028f, 4);
         }
         b.Paint(kFriend).Box({0, 0, 0.02f}, {0.11f, 0.3f, 0.11f});
         b.Paint(kCloth).Tube({0, -0.53f, -0.23f}, {0, 0.53f, -0.23f}, 0.014f, 0.014f, 3);
@@ -123,8 +130,8 @@ void Barrel(MeshBuilder& b, float from, float to, float radius, float mouthRadiu
 }
 
 void PistolGrip(MeshBuilder& b) {
-    Profile(b.Paint(kWood), {{-0.13f, -0.13f}, {0, -0.15f}, {0.06f, 0.04f}, {0.3f, 0.06f}, {0.3f, 0.13f}, {-0.06f, 0.16f}},
-            0.1f);
+    Profile(b.Paint(kWood),
+            {{-0.13f, -0.13f}, {0, -0.15f}, {0.06f, 0.04f}, {0.3f, 0.06f}, {0.3f, 0.13f}, {-0.06f, 0.16f}}, 0.1f);
 }
 
 void Stock(MeshBuilder& b, Color wood) {
