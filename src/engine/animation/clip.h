@@ -44,7 +44,8 @@ public:
     };
 
     /// Without tracks, a clip leaves everything at rest, or as the layer below has it.
-    explicit Clip(float seconds = 0) : length_(seconds) {}
+    Clip() = default;
+    explicit Clip(float seconds) : length_(seconds) {}
 
     Clip& Loop();
     Clip& Position(std::string target, const std::vector<Keyframe<Vec3>>& offsets);
@@ -65,7 +66,7 @@ public:
     const std::vector<Cue>& Events() const { return events_; }
 
 private:
-    float length_;
+    float length_ = 0;
     bool looping_ = false;
     std::vector<Track> tracks_;
     std::vector<Cue> events_;

@@ -104,7 +104,7 @@ void Cash(MeshBuilder& b) {
 void Arrow(MeshBuilder& b) {
     b.Paint(kWoodLight).Tube({0, 0, -0.42f}, {0, 0, 0.3f}, 0.028f, 0.028f, 4);
     b.Paint(kSteel).Tube({0, 0, 0.26f}, {0, 0, 0.48f}, 0.08f, 0, 4).Paint(kDanger);
-    for (const Vec3 out : {kRight, -kRight, kUp}) {
+    for (const Vec3& out : {kRight, -kRight, kUp}) {
         b.Sheet({{0, 0, -0.18f}, out * 0.11f - kForward * 0.3f, out * 0.11f - kForward * 0.46f, {0, 0, -0.38f}});
     }
 }

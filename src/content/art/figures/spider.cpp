@@ -41,7 +41,7 @@ void ModelSpider(MeshBuilder& b) {
     });
     b.Bone(kAbdomen).Paint(kEnemy, 0.05f).Sphere({0, 0.18f, -0.32f}, {0.4f, 0.35f, 0.46f});
     b.Paint(kBone);
-    for (const Vec3 root : {Vec3(0, 0.44f, -0.14f), Vec3(0, 0.47f, -0.36f), Vec3(0, 0.38f, -0.58f)}) {
+    for (const Vec3& root : {Vec3(0, 0.44f, -0.14f), Vec3(0, 0.47f, -0.36f), Vec3(0, 0.38f, -0.58f)}) {
         b.Tube(root, root + Vec3(0, 0.2f, -0.08f), 0.085f, 0, 4);
     }
     for (int leg = 0; leg < kLegCount; ++leg) {
