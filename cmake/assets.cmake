@@ -18,3 +18,16 @@ add_dependencies(assets workbook)
 
 find_file(TYPEFACE Roboto-Black.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF REQUIRED)
 configure_file(${TYPEFACE} ${ASSET_DIR}/typeface.ttf COPYONLY)
+
+add_executable(bake_sounds tools/bake_sounds.cpp)
+target_link_libraries(bake_sounds PRIVATE sounds)
+target_compile_options(bake_sounds PRIVATE -O2)
+add_custom_command(OUTPUT sounds.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ASSET_DIR}/sounds
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_DIR}/sounds
+    COMMAND bake_sounds ${ASSET_DIR}/sounds
+    COMMAND ${CMAKE_COMMAND} -E touch sounds.stamp
+    DEPENDS bake_sounds
+    COMMENT "Baking the sounds and the music")
+add_custom_target(baked_sounds DEPENDS sounds.stamp)
+add_dependencies(assets baked_sounds)

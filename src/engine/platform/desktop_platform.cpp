@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include "engine/audio/mixer_audio.h"
+#include "engine/net/curl_network.h"
+#include "engine/net/local_time_network.h"
 #include "engine/platform/desktop_window.h"
 
 namespace tide {
@@ -40,8 +43,15 @@ public:
 
     Display& GetDisplay() override { return window_; }
     Clock& GetClock() override { return clock_; }
+    Network& GetNetwork() override { return options_.localTime ? static_cast<Network&>(localTime_) : internet_; }
     std::vector<InputEvent> PollEvents() override { return window_.PollEvents(); }
     std::filesystem::path DataFolder() const override { return options_.dataFolder; }
+
+    /// Opened on first use, when there is a log to tell of a missing device.
+    AudioDevice& GetAudio() override {
+        if (!audio_) audio_ = OpenMixerAudio(AssetFolder() / "sounds");
+        return *audio_;
+    }
 
     void Vibrate(float strength, float seconds) override {
         if (rumble_) SDL_HapticRumblePlay(rumble_, strength, RoundToInt(seconds * 1000));
@@ -56,6 +66,9 @@ private:
     DesktopOptions options_;
     DesktopWindow window_;
     DeviceClock clock_;
+    CurlNetwork internet_;
+    LocalTimeNetwork localTime_{clock_};
+    std::unique_ptr<AudioDevice> audio_;
     SDL_Haptic* rumble_ = nullptr;  ///< Closed with the window.
 };
 

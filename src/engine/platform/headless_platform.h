@@ -3,7 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/audio/recording_audio.h"
 #include "engine/core/result.h"
+#include "engine/net/local_time_network.h"
 #include "engine/platform/platform.h"
 
 namespace tide {
@@ -58,6 +60,8 @@ public:
 
     OffscreenDisplay& GetDisplay() override { return display_; }
     SimulatedClock& GetClock() override { return clock_; }
+    RecordingAudio& GetAudio() override { return audio_; }
+    LocalTimeNetwork& GetNetwork() override { return network_; }
     std::vector<InputEvent> PollEvents() override { return std::exchange(events_, {}); }
     void Vibrate(float /*strength*/, float /*seconds*/) override { ++vibrations; }
     std::string Language() const override { return language; }
@@ -67,6 +71,8 @@ private:
     std::filesystem::path dataFolder_;
     OffscreenDisplay display_;
     SimulatedClock clock_;
+    RecordingAudio audio_;
+    LocalTimeNetwork network_{clock_};
     std::vector<InputEvent> events_;
 };
 

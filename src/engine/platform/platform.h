@@ -9,6 +9,9 @@
 
 namespace tide {
 
+class AudioDevice;
+class Network;
+
 /// Screen positions are pixels from the bottom-left corner, with y up.
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit };
@@ -54,6 +57,8 @@ public:
 
     virtual Display& GetDisplay() = 0;
     virtual Clock& GetClock() = 0;
+    virtual AudioDevice& GetAudio() = 0;
+    virtual Network& GetNetwork() = 0;
     /// What has happened since the last call.
     virtual std::vector<InputEvent> PollEvents() = 0;
     /// Does nothing without a device that can. `strength` is 0..1.

@@ -1,0 +1,95 @@
+#include <csignal>
+#include <map>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "engine/storage/analytics.h"
+#include "engine/storage/record_file.h"
+#include "engine/storage/settings.h"
+#include "tests/support/test_engine.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+std::map<std::string, std::string> FilesIn(const Path& folder) {
+    std::map<std::string, std::string> files;
+    for (const Path& file : std::filesystem::directory_iterator(folder)) files[file.filename()] = *ReadFile(file);
+    return files;
+}
+
+/// Writes as if the disk had room for only a few bytes.
+Status WriteToFullDisk(const Path& path, std::string_view contents) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{4, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Status status = WriteFile(path, contents);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    return status;
+}
+
+TEST(Files, AWriteThatIsCutShortKeepsTheOldFile) {
+    const TempFolder folder;
+    const Path path = folder.Path() / "save.json";
+    ASSERT_TRUE(WriteFile(path, "old"));
+    EXPECT_FALSE(WriteToFullDisk(path, "new and much longer"));
+    EXPECT_FALSE(WriteFile(folder.Path() / "missing" / "save.json", "new"));
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre(Pair("save.json", "old")));
+    EXPECT_FALSE(ReadFile(path, 2));
+    EXPECT_FALSE(ReadFile(folder.Path()));
+}
+
+TEST(Files, DamagedFilesAreSetAsideWithoutLosingEarlierOnes) {
+    TestEngine engine;
+    const TempFolder folder;
+    const Path path = folder.Path() / "days.json";
+    std::vector<int> days = {1};
+    for (const char* damaged : {"[2,", "[2,{}]"}) {
+        ASSERT_TRUE(WriteFile(path, damaged));
+        EXPECT_FALSE(LoadRecord(path, days));
+    }
+    EXPECT_FALSE(LoadRecord(path, days));
+    EXPECT_THAT(days, ElementsAre(1));
+    EXPECT_THAT(FilesIn(folder.Path()), ElementsAre(Pair("days.json.2.bad", "[2,{}]"), Pair("days.json.bad", "[2,")));
+    EXPECT_THAT(engine.Errors(), ElementsAre(testing::HasSubstr("days.json"), testing::HasSubstr("days.json")));
+}
+
+TEST(Files, NamesThatLeaveTheFolderAreUnsafe) {
+    EXPECT_TRUE(IsSafeFileName("Iron Sword..2"));
+    for (const std::string& name : std::vector<std::string>{"", "..", "../x", "/x", "a\\b", {"a\0b", 3}, std::string(300, 'a')}) {
+        EXPECT_FALSE(IsSafeFileName(name)) << name;
+    }
+}
+
+TEST(Settings, SurviveARestartAndFallBackWhenDamaged) {
+    TestEngine engine;
+    Settings::SetInt("Seen", 5);
+    Settings::SetInt("Seen", 0);
+    engine.Restart();
+    EXPECT_EQ(Settings::GetInt("Seen", 1), 0);
+
+    ASSERT_TRUE(WriteFile(engine.DataFolder() / "settings.json", "[{"));
+    engine.Restart();
+    EXPECT_EQ(Settings::GetInt("Seen", 1), 1);
+}
+
+TEST(Analytics, AppendsALineForEachEventAcrossRuns) {
+    TestEngine engine;
+    Analytics::Progression(ProgressionStatus::Start, "Two\nlines");
+    engine.Restart();
+    Analytics::Initialize();
+    Analytics::Progression(ProgressionStatus::Complete, "Raft");
+    const std::string text = *ReadFile(engine.DataFolder() / "analytics.jsonl");
+    EXPECT_EQ(std::ranges::count(text, '\n'), 4);
+    EXPECT_THAT(text, testing::EndsWith("\"event\":\"Complete\",\"name\":\"Raft\"}\n"));
+}
+
+}  // namespace
+}  // namespace tide
