@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 
 find_package(PkgConfig REQUIRED)
@@ -27,4 +28,4 @@ target_link_libraries(engine_libraries INTERFACE
     PkgConfig::wrapped nlohmann_json::nlohmann_json spdlog::spdlog Recast Detour DetourCrowd DetourTileCache)
 
 add_library(test_libraries INTERFACE)
-target_link_libraries(test_libraries INTERFACE GTest::gmock_main PkgConfig::httplib PkgConfig::wrapped)
+target_link_libraries(test_libraries INTERFACE GTest::gmock_main OpenSSL::Crypto PkgConfig::httplib PkgConfig::wrapped)

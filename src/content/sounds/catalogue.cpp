@@ -7,10 +7,10 @@ namespace {
 
 /// About as long as the ear takes to judge how loud something is.
 constexpr float kHearingSeconds = 0.15f;
-constexpr float kMusicDecibels = -22;
+constexpr float kMusicDecibels = -24;
 /// Peaks stay this far below full scale, so that a few sounds and the music can add up without clipping.
 constexpr float kEffectCeiling = 0.55f;
-constexpr float kMusicCeiling = 0.5f;
+constexpr float kMusicCeiling = 0.6f;
 
 template <class T>
 std::vector<T> Join(std::initializer_list<std::vector<T>> lists) {

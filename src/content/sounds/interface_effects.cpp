@@ -7,6 +7,10 @@
 namespace tide::synth {
 namespace {
 
+Wave Tap() {
+    return Mix({{Bubble({820, 560}, 0.035f)}, {Snap(2000, 0.006f), 0.3f}});
+}
+
 Wave Click() {
     return Mix({{Ring(1180, 0.06f, {{1, 1}, {2.3f, 0.3f, 0.5f}})}, {Snap(3500, 0.008f), 0.3f}});
 }
@@ -30,7 +34,7 @@ Wave PopUp() {
 
 Wave DealCards() {
     const auto card = [](float pitch) { return Mix({{Whoosh({pitch, pitch * 2}, 0.09f), 0.7f}, {Snap(pitch), 1, 0.07f}}); };
-    return Mix({{card(1500)}, {card(1750), 1, 0.13f}, {card(2000), 1, 0.26f}, {Phrase(Harp, "C5 . G5 . D6", 0.065f), 0.4f, 0.07f}});
+    return Mix({{card(1500)}, {card(1750), 1, 0.13f}, {card(2000), 1, 0.26f}, {Phrase(Harp, "C5 . G5 . D6", 0.065f).Strike(), 0.4f, 0.07f}});
 }
 
 Wave MissionComplete() {
@@ -86,6 +90,7 @@ Wave DungeonEnter() {
 
 std::vector<Effect> InterfaceEffects() {
     return {
+        {"tap", Tap, Level::Faint},
         {"click", Click, Level::Soft},
         {"buttonPress", ButtonPress, Level::Soft},
         {"bagOpen", BagOpen, Level::Soft},

@@ -1,6 +1,7 @@
 #include "content/prefabs/controller/controller.h"
 
 #include "content/prefabs/controller/core_services.h"
+#include "content/prefabs/controller/sound.h"
 #include "content/windows/hud.h"
 #include "engine/scene/prefab.h"
 #include "game/core/controller/game_play_controller.h"
@@ -16,6 +17,7 @@ void AddFeatures(GamePlayController& game) {
     AddRecords(game);
     AddLocalization(game);
     AddSharedTables(game);
+    AddSound(game);
     AddHud(game);
 
     AddCameraRig(game);

@@ -23,7 +23,7 @@ constexpr Tone kUnlitTab = Tone::Wood;
 /// Soft, since what the button does often has a sound of its own.
 void PlayTick() {
     const SoundManager* sounds = FindFirst<SoundManager>();
-    if (sounds && sounds->soundSource) sounds->soundSource->PlayOneShot({"ui_tap"});
+    if (sounds && sounds->soundSource) sounds->soundSource->PlayOneShot({"tap"});
 }
 
 void AddWords(Object& face, const ButtonLook& look, const TextStyle& style) {

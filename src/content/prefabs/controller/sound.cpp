@@ -1,11 +1,12 @@
-#include "content/prefabs/sound_manager_prefab.h"
+#include "content/prefabs/controller/sound.h"
 
 #include <algorithm>
 
 #include "content/sounds/catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/scene/prefab.h"
+#include "engine/scene/object.h"
+#include "game/core/controller/game_play_controller.h"
 #include "game/core/sound/sound_manager.h"
 
 namespace tide {
@@ -98,10 +99,11 @@ void SetMusic(SoundClips& clips) {
 
 }  // namespace
 
-SoundManager& AddSoundManager(Object& parent) {
-    const Wiring wiring;
-    Object& object = parent.AddChild("SoundManager");
+void AddSound(GamePlayController& game) {
+    Object& object = game.object().AddChild("SoundManager");
     auto& manager = object.Add<SoundManager>();
+    game.soundManager = manager;
+    manager.gamePlayController = game;
     manager.soundSource = object.Add<AudioSource>();
     manager.testSource = object.Add<AudioSource>();
     manager.musicSource = object.Add<AudioSource>();
@@ -111,7 +113,6 @@ SoundManager& AddSoundManager(Object& parent) {
     SetShipSounds(manager);
     SetInterfaceSounds(manager);
     SetMusic(manager);
-    return manager;
 }
 
 }  // namespace tide
