@@ -36,7 +36,8 @@ std::string EncodeWav(const std::vector<Wave>& channels) {
     AppendLittleEndian(bytes, frames * frameBytes, 4);
     for (size_t frame = 0; frame < frames; ++frame) {
         for (const Wave& channel : channels) {
-            AppendLittleEndian(bytes, static_cast<uint16_t>(std::lrint(channel.samples[frame] * INT16_MAX)), kSampleBytes);
+            AppendLittleEndian(bytes, static_cast<uint16_t>(std::lrint(channel.samples[frame] * INT16_MAX)),
+                               kSampleBytes);
         }
     }
     return bytes;

@@ -57,7 +57,8 @@ TEST(Sounds, ScoresPutTheRightPitchesAtTheRightTimes) {
         notes.emplace_back(std::lround(pitch), seconds);
         return Wave(seconds).Add(synth::Clave(0, 0));
     };
-    const synth::Score score{.beatsPerMinute = 120, .chords = "C C Am", .parts = {{spy, "Bb4 - . F#5 | - 3 ", 0, 0, 4, 1}}};
+    const synth::Score score{
+        .beatsPerMinute = 120, .chords = "C C Am", .parts = {{spy, "Bb4 - . F#5 | - 3 ", 0, 0, 4, 1}}};
     EXPECT_EQ(synth::Perform(score).left.Seconds(), 6);
     EXPECT_EQ(notes, (decltype(notes){{466, 1}, {740, 1.5f}, {262, 1}}));
 }
@@ -67,8 +68,8 @@ TEST(Sounds, TheGameAsksOnlyForClipsThatExist) {
     const GamePlayController& game = PlaceGameController();
     EXPECT_FALSE(engine.Logged("There is no sound named"));
     for (const auto& item : game.allItemsData->item) {
-        EXPECT_EQ(item->gunweapon, !item->shootSounds.empty()) << item->itemName;
-        for (const AudioClip& clip : item->shootSounds) EXPECT_FALSE(Baked(clip.name, 1).samples.empty()) << clip.name;
+        EXPECT_EQ(item.gunweapon, !item.shootSounds.empty()) << item.itemName;
+        for (const AudioClip& clip : item.shootSounds) EXPECT_FALSE(Baked(clip.name, 1).samples.empty()) << clip.name;
     }
     for (const char* name : {"MainIsland", "EnemyIsland", "Dungeon", "ShipBattles", "EvilShipComing", "Intro"}) {
         game.soundManager->PlayMusic(name);

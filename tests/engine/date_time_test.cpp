@@ -25,12 +25,13 @@ TEST(DateTime, ReadsAndWritesBothForms) {
 }
 
 TEST(DateTime, RefusesWhatIsNoDate) {
-    for (const char* text : {"", "2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01T24:00:00", "2024-01-01T00:00:00.",
-                             "2024-01-01T00:00:00Z!", "0001-01-01T00:00:00+01:00", "99999999999-01-01T00:00:00"}) {
+    for (const char* text :
+         {"", "2023-02-29T00:00:00", "2024-13-01T00:00:00", "2024-01-01T24:00:00", "2024-01-01T00:00:00.",
+          "2024-01-01T00:00:00Z!", "0001-01-01T00:00:00+01:00", "99999999999-01-01T00:00:00"}) {
         EXPECT_FALSE(DateTime::FromText(text)) << text;
     }
-    for (const char* text : {"", "Thu, 30 Feb 2024 23:05:09 GMT", "Thu, 29 Fab 2024 23:05:09 GMT", "Thu, 29 Feb 2024 23:05:09",
-                             "Thu, 29 Feb 202400000000 23:05:09 GMT"}) {
+    for (const char* text : {"", "Thu, 30 Feb 2024 23:05:09 GMT", "Thu, 29 Fab 2024 23:05:09 GMT",
+                             "Thu, 29 Feb 2024 23:05:09", "Thu, 29 Feb 202400000000 23:05:09 GMT"}) {
         EXPECT_FALSE(DateTime::FromHttpDate(text)) << text;
     }
 }

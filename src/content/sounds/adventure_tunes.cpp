@@ -18,17 +18,18 @@ Score EnemyIsland() {
         .beatsPerMinute = 122,
         .chords = "Dm Dm Bb C Dm F Gm A  Gm Dm Bb F Gm Dm A A  Dm Dm Bb C Dm F Gm A",
         .reverb = 0.2f,
-        .parts = {
-            {.instrument = Flute, .pattern = kProwl, .bars = 8},
-            {.instrument = Brass, .pattern = kCharge, .decibels = -1, .firstBar = 8, .bars = 8},
-            {.instrument = Fiddle, .pattern = kProwl, .decibels = -2, .firstBar = 16},
-            {.instrument = Marimba, .pattern = "1 . 5 8 . 5 8 5 1 . 5 8 . 10 8 5", .decibels = -5, .pan = -0.45f},
-            {.instrument = Strings, .pattern = "*", .decibels = -11, .pan = 0.3f, .firstBar = 8},
-            {.instrument = Bass, .pattern = "1 . . 1 . . 5 . | 1 . . 1 . 8 5 .", .decibels = -6, .octave = 3},
-            {.instrument = WarDrum, .pattern = "x . . o . . x . | x . . o . o x o", .decibels = -8},
-            {.instrument = Conga, .pattern = ". . x . . o . x . . x . . o x o", .decibels = -12, .pan = 0.45f},
-            {.instrument = Shaker, .pattern = "o o x o o o x o o o x o o o x o", .decibels = -21, .pan = -0.3f},
-        },
+        .parts =
+            {
+                {.instrument = Flute, .pattern = kProwl, .bars = 8},
+                {.instrument = Brass, .pattern = kCharge, .decibels = -1, .firstBar = 8, .bars = 8},
+                {.instrument = Fiddle, .pattern = kProwl, .decibels = -2, .firstBar = 16},
+                {.instrument = Marimba, .pattern = "1 . 5 8 . 5 8 5 1 . 5 8 . 10 8 5", .decibels = -5, .pan = -0.45f},
+                {.instrument = Strings, .pattern = "*", .decibels = -11, .pan = 0.3f, .firstBar = 8},
+                {.instrument = Bass, .pattern = "1 . . 1 . . 5 . | 1 . . 1 . 8 5 .", .decibels = -6, .octave = 3},
+                {.instrument = WarDrum, .pattern = "x . . o . . x . | x . . o . o x o", .decibels = -8},
+                {.instrument = Conga, .pattern = ". . x . . o . x . . x . . o x o", .decibels = -12, .pan = 0.45f},
+                {.instrument = Shaker, .pattern = "o o x o o o x o o o x o o o x o", .decibels = -21, .pan = -0.3f},
+            },
     };
 }
 
@@ -42,15 +43,19 @@ Score Dungeon() {
         .chords = "Am Am F E Am Dm Bb E  Am Am F E Am Dm Bb E",
         .reverb = 0.55f,
         .roomSeconds = 3,
-        .parts = {
-            {.instrument = Bell, .pattern = kLament, .decibels = -1, .pan = 0.2f, .bars = 8},
-            {.instrument = Flute, .pattern = kLament, .decibels = -2, .pan = -0.2f, .firstBar = 8},
-            {.instrument = Harp, .pattern = "1 5 8 5 10 5 8 5", .decibels = -5, .pan = -0.4f},
-            {.instrument = Strings, .pattern = "*", .decibels = -8, .pan = 0.25f, .octave = 3},
-            {.instrument = Bass, .pattern = "1 - - 1", .decibels = -7, .octave = 3},
-            {.instrument = WarDrum, .pattern = "x o . . . . . . x o . . . . . .", .decibels = -11},
-            {.instrument = Clave, .pattern = ". . . x . . . . | . | . . . . . o . x | . o . .", .decibels = -22, .pan = 0.7f},
-        },
+        .parts =
+            {
+                {.instrument = Bell, .pattern = kLament, .decibels = -1, .pan = 0.2f, .bars = 8},
+                {.instrument = Flute, .pattern = kLament, .decibels = -2, .pan = -0.2f, .firstBar = 8},
+                {.instrument = Harp, .pattern = "1 5 8 5 10 5 8 5", .decibels = -5, .pan = -0.4f},
+                {.instrument = Strings, .pattern = "*", .decibels = -8, .pan = 0.25f, .octave = 3},
+                {.instrument = Bass, .pattern = "1 - - 1", .decibels = -7, .octave = 3},
+                {.instrument = WarDrum, .pattern = "x o . . . . . . x o . . . . . .", .decibels = -11},
+                {.instrument = Clave,
+                 .pattern = ". . . x . . . . | . | . . . . . o . x | . o . .",
+                 .decibels = -22,
+                 .pan = 0.7f},
+            },
     };
 }
 
@@ -69,17 +74,23 @@ Score ShipBattles() {
         .beatsPerBar = 2,
         .chords = "Em Em D D Em G B Em  Em Em D D Em G B Em  G G D D C Am B B  G G D D C Am B Em  Em Em D D Em G B Em",
         .reverb = 0.2f,
-        .parts = {
-            {.instrument = Accordion, .pattern = kVerse, .pan = -0.15f, .bars = 16},
-            {.instrument = Brass, .pattern = kChorus, .firstBar = 16, .bars = 16},
-            {.instrument = Fiddle, .pattern = kVerse, .pan = 0.15f, .firstBar = 32},
-            {.instrument = Flute, .pattern = "8 - 10 12 - 10", .decibels = -10, .pan = 0.45f, .firstBar = 8, .bars = 24},
-            {.instrument = Ukulele, .pattern = "* . * * . *", .decibels = -7, .pan = -0.45f},
-            {.instrument = Bass, .pattern = "1 - . 5 - .", .decibels = -5, .octave = 3},
-            {.instrument = WarDrum, .pattern = "x . . o . .", .decibels = -9},
-            {.instrument = Snare, .pattern = ". . o x . o | . . o x o o", .decibels = -14, .pan = 0.25f},
-            {.instrument = Cymbal, .pattern = "x | . | . | . | . | . | . | .", .decibels = -17, .pan = -0.3f},
-        },
+        .parts =
+            {
+                {.instrument = Accordion, .pattern = kVerse, .pan = -0.15f, .bars = 16},
+                {.instrument = Brass, .pattern = kChorus, .firstBar = 16, .bars = 16},
+                {.instrument = Fiddle, .pattern = kVerse, .pan = 0.15f, .firstBar = 32},
+                {.instrument = Flute,
+                 .pattern = "8 - 10 12 - 10",
+                 .decibels = -10,
+                 .pan = 0.45f,
+                 .firstBar = 8,
+                 .bars = 24},
+                {.instrument = Ukulele, .pattern = "* . * * . *", .decibels = -7, .pan = -0.45f},
+                {.instrument = Bass, .pattern = "1 - . 5 - .", .decibels = -5, .octave = 3},
+                {.instrument = WarDrum, .pattern = "x . . o . .", .decibels = -9},
+                {.instrument = Snare, .pattern = ". . o x . o | . . o x o o", .decibels = -14, .pan = 0.25f},
+                {.instrument = Cymbal, .pattern = "x | . | . | . | . | . | . | .", .decibels = -17, .pan = -0.3f},
+            },
     };
 }
 
@@ -92,15 +103,16 @@ Score EvilShipComing() {
         .beatsPerMinute = 104,
         .chords = "Cm Cm Ab G Cm Fm Db G  Cm Cm Ab G Cm Fm Db G",
         .reverb = 0.3f,
-        .parts = {
-            {.instrument = Brass, .pattern = kThreat},
-            {.instrument = Fiddle, .pattern = "1 1 5 1 8 1 5 1", .decibels = -7, .pan = -0.45f, .octave = 3},
-            {.instrument = Strings, .pattern = "*", .decibels = -9, .pan = 0.35f, .octave = 5, .firstBar = 8},
-            {.instrument = Bell, .pattern = "8 - . . | .", .decibels = -11, .pan = 0.4f},
-            {.instrument = Bass, .pattern = "1 . 1 . 1 . 1 1", .decibels = -6, .octave = 3},
-            {.instrument = WarDrum, .pattern = "x . . . x . . . | x . . . x . o o", .decibels = -7},
-            {.instrument = Snare, .pattern = ". . o o x . . . . . o o x . o .", .decibels = -15, .pan = 0.2f},
-        },
+        .parts =
+            {
+                {.instrument = Brass, .pattern = kThreat},
+                {.instrument = Fiddle, .pattern = "1 1 5 1 8 1 5 1", .decibels = -7, .pan = -0.45f, .octave = 3},
+                {.instrument = Strings, .pattern = "*", .decibels = -9, .pan = 0.35f, .octave = 5, .firstBar = 8},
+                {.instrument = Bell, .pattern = "8 - . . | .", .decibels = -11, .pan = 0.4f},
+                {.instrument = Bass, .pattern = "1 . 1 . 1 . 1 1", .decibels = -6, .octave = 3},
+                {.instrument = WarDrum, .pattern = "x . . . x . . . | x . . . x . o o", .decibels = -7},
+                {.instrument = Snare, .pattern = ". . o o x . . . . . o o x . o .", .decibels = -15, .pan = 0.2f},
+            },
     };
 }
 
@@ -112,24 +124,33 @@ Score Intro() {
     return {
         .beatsPerMinute = 136,
         .chords = "D C G D Bb C D A  D C G D Bb C D A",
-        .parts = {
-            {.instrument = Brass, .pattern = kFlight},
-            {.instrument = Harp, .pattern = "1 5 8 10 12 10 8 5", .decibels = -6, .pan = -0.45f},
-            {.instrument = Flute, .pattern = "8 5 8 10 12 - 10 -", .decibels = -10, .pan = 0.45f, .octave = 5, .firstBar = 8},
-            {.instrument = Strings, .pattern = "*", .decibels = -8, .pan = 0.25f},
-            {.instrument = Bass, .pattern = "1 . 1 1 . 1 5 .", .decibels = -6, .octave = 3},
-            {.instrument = Kick, .pattern = "x . . o x . . .", .decibels = -11},
-            {.instrument = Snare, .pattern = ". . x . . . x o", .decibels = -14},
-            {.instrument = Cymbal, .pattern = "x | . | . | .", .decibels = -18, .pan = 0.3f},
-        },
+        .parts =
+            {
+                {.instrument = Brass, .pattern = kFlight},
+                {.instrument = Harp, .pattern = "1 5 8 10 12 10 8 5", .decibels = -6, .pan = -0.45f},
+                {.instrument = Flute,
+                 .pattern = "8 5 8 10 12 - 10 -",
+                 .decibels = -10,
+                 .pan = 0.45f,
+                 .octave = 5,
+                 .firstBar = 8},
+                {.instrument = Strings, .pattern = "*", .decibels = -8, .pan = 0.25f},
+                {.instrument = Bass, .pattern = "1 . 1 1 . 1 5 .", .decibels = -6, .octave = 3},
+                {.instrument = Kick, .pattern = "x . . o x . . .", .decibels = -11},
+                {.instrument = Snare, .pattern = ". . x . . . x o", .decibels = -14},
+                {.instrument = Cymbal, .pattern = "x | . | . | .", .decibels = -18, .pan = 0.3f},
+            },
     };
 }
 
 }  // namespace
 
 std::vector<Tune> AdventureTunes() {
-    return {{"EnemyIsland", EnemyIsland()}, {"Dungeon", Dungeon()}, {"ShipBattles", ShipBattles()},
-            {"EvilShipComing", EvilShipComing()}, {"Intro", Intro()}};
+    return {{"EnemyIsland", EnemyIsland()},
+            {"Dungeon", Dungeon()},
+            {"ShipBattles", ShipBattles()},
+            {"EvilShipComing", EvilShipComing()},
+            {"Intro", Intro()}};
 }
 
 }  // namespace tide::synth

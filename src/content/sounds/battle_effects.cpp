@@ -21,12 +21,14 @@ Wave PlayerHit() {
 }
 
 Wave GroundImpact() {
-    return Mix({{Thump(160, 0.24f)}, {Noise(0.22f).LowPass({1100, 160}).Strike(), 0.9f}, {Debris(1400, 0.3f), 0.25f, 0.04f}});
+    return Mix(
+        {{Thump(160, 0.24f)}, {Noise(0.22f).LowPass({1100, 160}).Strike(), 0.9f}, {Debris(1400, 0.3f), 0.25f, 0.04f}});
 }
 
 Wave SpiderHiss() {
     const Wave hiss = Noise(0.5f).BandPass({4600, 2800}, 3).Tremolo({38, 24}, 0.8f).Swell(0.06f, 0.35f);
-    const Wave screech = Tone(Shape::Saw, {1100, 720}, 0.3f, {.semitones = 2, .rate = 31}).BandPass(1900).Swell(0.04f, 0.2f);
+    const Wave screech =
+        Tone(Shape::Saw, {1100, 720}, 0.3f, {.semitones = 2, .rate = 31}).BandPass(1900).Swell(0.04f, 0.2f);
     return Mix({{hiss}, {screech, 0.5f, 0.03f}});
 }
 
@@ -39,21 +41,27 @@ Wave PistolShot() {
 }
 
 Wave RifleShot() {
-    return Mix({{Blast(8500, 0.3f)}, {Snap(3400, 0.06f), 0.9f}, {Clang(1400, 0.05f), 0.12f, 0.22f}}).Reverb(0.22f, 0.8f);
+    return Mix({{Blast(8500, 0.3f)}, {Snap(3400, 0.06f), 0.9f}, {Clang(1400, 0.05f), 0.12f, 0.22f}})
+        .Reverb(0.22f, 0.8f);
 }
 
 Wave BlunderbussShot() {
     const Wave pellets = Crackle(0.25f, 260).BandPass(3600, 1).Strike();
-    return Mix({{Snap(2800, 0.02f), 0.3f}, {Blast(3800, 0.55f), 1, 0.025f}, {pellets, 0.5f, 0.04f}}).Reverb(0.15f, 0.6f);
+    return Mix({{Snap(2800, 0.02f), 0.3f}, {Blast(3800, 0.55f), 1, 0.025f}, {pellets, 0.5f, 0.04f}})
+        .Reverb(0.15f, 0.6f);
 }
 
 Wave Ricochet() {
-    return Mix({{Clang(2300, 0.13f)}, {Tone(Shape::Sine, {3300, 1400}, 0.26f, {.semitones = 0.4f, .rate = 45}).Strike(0.02f), 0.4f}});
+    return Mix({{Clang(2300, 0.13f)},
+                {Tone(Shape::Sine, {3300, 1400}, 0.26f, {.semitones = 0.4f, .rate = 45}).Strike(0.02f), 0.4f}});
 }
 
 Wave TrapJaws() {
     const Wave spring = Tone(Shape::Triangle, {240, 330}, 0.3f, {.semitones = 2.5f, .rate = 26}).Strike();
-    return Mix({{Snap(3000, 0.015f), 0.4f}, {Clang(610, 0.24f), 1, 0.05f}, {Thump(220, 0.1f), 0.7f, 0.05f}, {spring, 0.3f, 0.07f}});
+    return Mix({{Snap(3000, 0.015f), 0.4f},
+                {Clang(610, 0.24f), 1, 0.05f},
+                {Thump(220, 0.1f), 0.7f, 0.05f},
+                {spring, 0.3f, 0.07f}});
 }
 
 Wave TrapSpikes() {
@@ -72,7 +80,8 @@ Wave Explosion() {
 
 Wave Collapse() {
     const Wave rumble = Noise(1).LowPass({700, 150}).Tremolo({16, 7}, 0.6f).Strike(0.02f);
-    const Wave beams = Mix({{Knock(170)}, {Knock(250), 0.7f, 0.16f}, {Knock(140), 0.6f, 0.35f}, {Knock(310), 0.3f, 0.55f}});
+    const Wave beams =
+        Mix({{Knock(170)}, {Knock(250), 0.7f, 0.16f}, {Knock(140), 0.6f, 0.35f}, {Knock(310), 0.3f, 0.55f}});
     return Mix({{rumble}, {Debris(900, 1.1f), 0.9f}, {beams, 0.7f}}).Reverb(0.15f, 0.8f);
 }
 
@@ -87,11 +96,13 @@ Wave CannonShot() {
 
 Wave ShipCannon() {
     const Wave echo = Blast(700, 0.7f);
-    return Mix({{Blast(2000, 0.9f)}, {Whoosh({1500, 600}, 0.5f), 0.15f, 0.1f}, {echo, 0.18f, 0.32f}}).Reverb(0.2f, 1.2f);
+    return Mix({{Blast(2000, 0.9f)}, {Whoosh({1500, 600}, 0.5f), 0.15f, 0.1f}, {echo, 0.18f, 0.32f}})
+        .Reverb(0.2f, 1.2f);
 }
 
 Wave SwivelGun() {
-    return Mix({{Blast(4400, 0.32f)}, {Bubble({520, 170}, 0.09f), 0.6f}, {Clang(480, 0.15f), 0.25f}}).Reverb(0.15f, 0.7f);
+    return Mix({{Blast(4400, 0.32f)}, {Bubble({520, 170}, 0.09f), 0.6f}, {Clang(480, 0.15f), 0.25f}})
+        .Reverb(0.15f, 0.7f);
 }
 
 Wave HullHit() {
@@ -100,8 +111,10 @@ Wave HullHit() {
 
 Wave ShipExplosion() {
     const Wave fire = Crackle(2.4f, 45).BandPass(2000, 0.8f).Swell(0.5f, 1.6f);
-    const Wave timbers = Tone(Shape::Saw, {46, 24}, 1.1f, {.semitones = 1, .rate = 4}).BandPass(420, 6).Swell(0.3f, 0.6f);
-    return Mix({{Blast(4200, 1.6f)}, {Blast(2200, 1.9f), 0.8f, 0.3f}, {fire, 0.22f, 0.2f}, {timbers, 0.25f, 0.9f}}).Reverb(0.25f, 1.6f);
+    const Wave timbers =
+        Tone(Shape::Saw, {46, 24}, 1.1f, {.semitones = 1, .rate = 4}).BandPass(420, 6).Swell(0.3f, 0.6f);
+    return Mix({{Blast(4200, 1.6f)}, {Blast(2200, 1.9f), 0.8f, 0.3f}, {fire, 0.22f, 0.2f}, {timbers, 0.25f, 0.9f}})
+        .Reverb(0.25f, 1.6f);
 }
 
 Wave ShipFalling() {

@@ -24,7 +24,8 @@ std::vector<T> Join(std::initializer_list<std::vector<T>> lists) {
 std::vector<AudioClip> Effect::Clips() const {
     if (semitones.empty()) return {{std::string(name)}};
     std::vector<AudioClip> clips;
-    for (size_t number = 1; number <= semitones.size(); ++number) clips.push_back({std::string(name) + std::to_string(number)});
+    for (size_t number = 1; number <= semitones.size(); ++number)
+        clips.push_back({std::string(name) + std::to_string(number)});
     return clips;
 }
 
@@ -38,7 +39,8 @@ Wave Effect::Render(size_t variant) const {
 Stereo Tune::Render() const {
     Stereo music = Perform(score);
     const float seconds = music.left.Seconds();
-    const float gain = FromDecibels(kMusicDecibels - (music.left.Loudness(seconds) + music.right.Loudness(seconds)) / 2);
+    const float gain =
+        FromDecibels(kMusicDecibels - (music.left.Loudness(seconds) + music.right.Loudness(seconds)) / 2);
     music.left.Gain(gain).Limit(kMusicCeiling);
     music.right.Gain(gain).Limit(kMusicCeiling);
     return music;

@@ -17,7 +17,8 @@ struct Effect {
     std::string_view name;
     Wave (*make)();
     Level level = Level::Clear;
-    /// One clip for each, shifted by that much and numbered from 1: "footStep1". Without any, one clip of the bare name.
+    /// One clip for each, shifted by that much and numbered from 1: "footStep1". Without any, one clip of the bare
+    /// name.
     std::vector<float> semitones;
 
     std::vector<AudioClip> Clips() const;

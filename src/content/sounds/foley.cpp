@@ -18,7 +18,8 @@ Wave Knock(float pitch) {
 }
 
 Wave Clang(float pitch, float seconds) {
-    const Wave body = Ring(pitch, seconds, {{1, 1}, {1.48f, 0.6f, 0.8f}, {2.76f, 0.55f, 0.6f}, {4.1f, 0.3f, 0.35f}, {5.4f, 0.2f, 0.2f}});
+    const Wave body = Ring(
+        pitch, seconds, {{1, 1}, {1.48f, 0.6f, 0.8f}, {2.76f, 0.55f, 0.6f}, {4.1f, 0.3f, 0.35f}, {5.4f, 0.2f, 0.2f}});
     return Mix({{body}, {Snap(4500, 0.012f), 0.5f}});
 }
 

@@ -19,19 +19,29 @@ Score IslandMorning() {
     return {
         .beatsPerMinute = 106,
         .chords = "C F G C Am F Dm G  C F G Am F C G C  F G Em Am Dm C F G  C F G C Am F Dm G  C F G Am F C G C",
-        .parts = {
-            {.instrument = SteelPan, .pattern = kVerse, .pan = 0.1f, .bars = 16},
-            {.instrument = Flute, .pattern = kBridge, .decibels = -1, .pan = -0.1f, .firstBar = 16, .bars = 8},
-            {.instrument = Marimba, .pattern = kVerse, .decibels = -1, .pan = 0.1f, .firstBar = 24},
-            {.instrument = Kalimba, .pattern = "1 5 8 5 10 5 8 5", .decibels = -10, .pan = 0.5f, .firstBar = 16, .bars = 8},
-            {.instrument = Flute, .pattern = "10 - - - - - 8 -", .decibels = -11, .pan = 0.4f, .firstBar = 32},
-            {.instrument = Ukulele, .pattern = ". * . * . * * .", .decibels = -7, .pan = -0.45f},
-            {.instrument = Strings, .pattern = "*", .decibels = -14, .firstBar = 8, .bars = 16},
-            {.instrument = Bass, .pattern = "1 - . 5 - . 8 . | 1 - . 3 - . 5 .", .decibels = -6, .octave = 3},
-            {.instrument = Kick, .pattern = "x . o .", .decibels = -14},
-            {.instrument = Conga, .pattern = ". . . x . . x o | . . . x . o x .", .decibels = -14, .pan = -0.3f, .firstBar = 8},
-            {.instrument = Shaker, .pattern = "o x o x o x o x", .decibels = -22, .pan = 0.5f},
-        },
+        .parts =
+            {
+                {.instrument = SteelPan, .pattern = kVerse, .pan = 0.1f, .bars = 16},
+                {.instrument = Flute, .pattern = kBridge, .decibels = -1, .pan = -0.1f, .firstBar = 16, .bars = 8},
+                {.instrument = Marimba, .pattern = kVerse, .decibels = -1, .pan = 0.1f, .firstBar = 24},
+                {.instrument = Kalimba,
+                 .pattern = "1 5 8 5 10 5 8 5",
+                 .decibels = -10,
+                 .pan = 0.5f,
+                 .firstBar = 16,
+                 .bars = 8},
+                {.instrument = Flute, .pattern = "10 - - - - - 8 -", .decibels = -11, .pan = 0.4f, .firstBar = 32},
+                {.instrument = Ukulele, .pattern = ". * . * . * * .", .decibels = -7, .pan = -0.45f},
+                {.instrument = Strings, .pattern = "*", .decibels = -14, .firstBar = 8, .bars = 16},
+                {.instrument = Bass, .pattern = "1 - . 5 - . 8 . | 1 - . 3 - . 5 .", .decibels = -6, .octave = 3},
+                {.instrument = Kick, .pattern = "x . o .", .decibels = -14},
+                {.instrument = Conga,
+                 .pattern = ". . . x . . x o | . . . x . o x .",
+                 .decibels = -14,
+                 .pan = -0.3f,
+                 .firstBar = 8},
+                {.instrument = Shaker, .pattern = "o x o x o x o x", .decibels = -22, .pan = 0.5f},
+            },
     };
 }
 
@@ -50,20 +60,22 @@ Score IslandBreeze() {
     return {
         .beatsPerMinute = 126,
         .beatsPerBar = 3,
-        .chords = "G G C G Em Am D D  G G C Am G D G G  C C G G Am D G Em  C C G Em Am Am D D "
-                  "G G C G Em Am D D  G G C Am G D G G",
+        .chords =
+            "G G C G Em Am D D  G G C Am G D G G  C C G G Am D G Em  C C G Em Am Am D D "
+            "G G C G Em Am D D  G G C Am G D G G",
         .reverb = 0.3f,
-        .parts = {
-            {.instrument = Flute, .pattern = kVerse, .pan = -0.1f, .bars = 16},
-            {.instrument = Kalimba, .pattern = kBridge, .pan = 0.15f, .firstBar = 16, .bars = 16},
-            {.instrument = SteelPan, .pattern = kVerse, .decibels = -1, .firstBar = 32},
-            {.instrument = Ukulele, .pattern = ". * *", .decibels = -7, .pan = -0.45f},
-            {.instrument = Harp, .pattern = "1 5 8 10 8 5", .decibels = -10, .pan = 0.5f, .firstBar = 32},
-            {.instrument = Strings, .pattern = "*", .decibels = -12, .pan = 0.2f, .firstBar = 16, .bars = 16},
-            {.instrument = Bass, .pattern = "1 - . | 1 - 5", .decibels = -6, .octave = 3},
-            {.instrument = Conga, .pattern = "x . . | x . o", .decibels = -17, .pan = -0.2f},
-            {.instrument = Shaker, .pattern = ". . x o x .", .decibels = -23, .pan = 0.5f},
-        },
+        .parts =
+            {
+                {.instrument = Flute, .pattern = kVerse, .pan = -0.1f, .bars = 16},
+                {.instrument = Kalimba, .pattern = kBridge, .pan = 0.15f, .firstBar = 16, .bars = 16},
+                {.instrument = SteelPan, .pattern = kVerse, .decibels = -1, .firstBar = 32},
+                {.instrument = Ukulele, .pattern = ". * *", .decibels = -7, .pan = -0.45f},
+                {.instrument = Harp, .pattern = "1 5 8 10 8 5", .decibels = -10, .pan = 0.5f, .firstBar = 32},
+                {.instrument = Strings, .pattern = "*", .decibels = -12, .pan = 0.2f, .firstBar = 16, .bars = 16},
+                {.instrument = Bass, .pattern = "1 - . | 1 - 5", .decibels = -6, .octave = 3},
+                {.instrument = Conga, .pattern = "x . . | x . o", .decibels = -17, .pan = -0.2f},
+                {.instrument = Shaker, .pattern = ". . x o x .", .decibels = -23, .pan = 0.5f},
+            },
     };
 }
 

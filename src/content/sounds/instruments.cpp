@@ -53,14 +53,19 @@ Wave Flute(float pitch, float seconds) {
     const float held = seconds + 0.05f;
     const Vibrato vibrato{.semitones = std::min(seconds * 0.2f, 0.13f), .rate = 5};
     const Wave breath = Noise(held).BandPass(pitch * 2, 4);
-    return Mix({{Tone(Shape::Triangle, pitch, held, vibrato)}, {Tone(Shape::Sine, pitch * 2, held, vibrato), 0.14f}, {breath, 0.09f}})
+    return Mix({{Tone(Shape::Triangle, pitch, held, vibrato)},
+                {Tone(Shape::Sine, pitch * 2, held, vibrato), 0.14f},
+                {breath, 0.09f}})
         .LowPass(4500)
         .Swell(0.04f, std::max(held * 0.4f, 0.08f));
 }
 
 Wave Accordion(float pitch, float seconds) {
     const float held = seconds + 0.02f;
-    return Pair(Shape::Saw, pitch, held, 0.12f).Add(Tone(Shape::Square, pitch, held), 0.5f).LowPass(2600).Swell(0.025f, 0.06f);
+    return Pair(Shape::Saw, pitch, held, 0.12f)
+        .Add(Tone(Shape::Square, pitch, held), 0.5f)
+        .LowPass(2600)
+        .Swell(0.025f, 0.06f);
 }
 
 Wave Brass(float pitch, float seconds) {
@@ -69,7 +74,9 @@ Wave Brass(float pitch, float seconds) {
 }
 
 Wave Fiddle(float pitch, float seconds) {
-    return Tone(Shape::Saw, pitch, seconds + 0.03f, {.semitones = 0.14f, .rate = 6}).LowPass(2800, 1.1f).Swell(0.035f, 0.08f);
+    return Tone(Shape::Saw, pitch, seconds + 0.03f, {.semitones = 0.14f, .rate = 6})
+        .LowPass(2800, 1.1f)
+        .Swell(0.035f, 0.08f);
 }
 
 Wave Strings(float pitch, float seconds) {

@@ -33,21 +33,31 @@ Wave PopUp() {
 }
 
 Wave DealCards() {
-    const auto card = [](float pitch) { return Mix({{Whoosh({pitch, pitch * 2}, 0.09f), 0.7f}, {Snap(pitch), 1, 0.07f}}); };
-    return Mix({{card(1500)}, {card(1750), 1, 0.13f}, {card(2000), 1, 0.26f}, {Phrase(Harp, "C5 . G5 . D6", 0.065f).Strike(), 0.4f, 0.07f}});
+    const auto card = [](float pitch) {
+        return Mix({{Whoosh({pitch, pitch * 2}, 0.09f), 0.7f}, {Snap(pitch), 1, 0.07f}});
+    };
+    return Mix({{card(1500)},
+                {card(1750), 1, 0.13f},
+                {card(2000), 1, 0.26f},
+                {Phrase(Harp, "C5 . G5 . D6", 0.065f).Strike(), 0.4f, 0.07f}});
 }
 
 Wave MissionComplete() {
-    return Mix({{Phrase(Marimba, "G5 C6 E6 . G6", 0.075f)}, {Phrase(Bell, "C6 - -", 0.1f), 0.6f, 0.3f}}).Reverb(0.2f, 1);
+    return Mix({{Phrase(Marimba, "G5 C6 E6 . G6", 0.075f)}, {Phrase(Bell, "C6 - -", 0.1f), 0.6f, 0.3f}})
+        .Reverb(0.2f, 1);
 }
 
 Wave PerkUnlocked() {
-    return Mix({{Clang(1050, 0.08f), 0.5f}, {Phrase(Bell, "D5 G5 A5 D6 - - -", 0.06f), 1, 0.06f}, {Whoosh({1500, 6000}, 0.4f), 0.15f}})
+    return Mix({{Clang(1050, 0.08f), 0.5f},
+                {Phrase(Bell, "D5 G5 A5 D6 - - -", 0.06f), 1, 0.06f},
+                {Whoosh({1500, 6000}, 0.4f), 0.15f}})
         .Reverb(0.3f, 1.2f);
 }
 
 Wave Discovery() {
-    return Mix({{Phrase(Harp, "C5 D5 E5 G5 A5 C6 D6 E6", 0.045f)}, {Phrase(Bell, "G6 - -", 0.12f), 0.6f, 0.38f}, {Sparkle(), 0.25f, 0.45f}})
+    return Mix({{Phrase(Harp, "C5 D5 E5 G5 A5 C6 D6 E6", 0.045f)},
+                {Phrase(Bell, "G6 - -", 0.12f), 0.6f, 0.38f},
+                {Sparkle(), 0.25f, 0.45f}})
         .Reverb(0.3f, 1.3f);
 }
 
@@ -60,28 +70,32 @@ Wave LevelUp() {
 /// Two trumpets over drums; all three run on the same steps.
 Wave Fanfare(std::string_view first, std::string_view second, std::string_view drums) {
     constexpr float kStep = 0.12f;
-    return Mix({{Phrase(Brass, first, kStep)}, {Phrase(Brass, second, kStep), 0.7f}, {Phrase(WarDrum, drums, kStep), 0.7f}});
+    return Mix(
+        {{Phrase(Brass, first, kStep)}, {Phrase(Brass, second, kStep), 0.7f}, {Phrase(WarDrum, drums, kStep), 0.7f}});
 }
 
 Wave BattleWin() {
-    const Wave fanfare = Fanfare("G4 . G4 C5 - E5 D5 - B4 C5 - - - - -", "E4 . E4 G4 - C5 G4 - G4 E4 - - - - -", "o . o x . . x . o x");
+    const Wave fanfare =
+        Fanfare("G4 . G4 C5 - E5 D5 - B4 C5 - - - - -", "E4 . E4 G4 - C5 G4 - G4 E4 - - - - -", "o . o x . . x . o x");
     return Mix({{fanfare}, {Cymbal(0, 0), 0.2f, 1.08f}}).Reverb(0.3f, 1.4f);
 }
 
 Wave IslandCleared() {
-    const Wave fanfare = Fanfare("C5 - G4 A4 - C5 D5 - F5 E5 - D5 G5 - - - - -", "E4 - E4 F4 - A4 B4 - D5 C5 - B4 E5 - - - - -",
-                                 "x . . x . . x . . o o o x");
+    const Wave fanfare = Fanfare("C5 - G4 A4 - C5 D5 - F5 E5 - D5 G5 - - - - -",
+                                 "E4 - E4 F4 - A4 B4 - D5 C5 - B4 E5 - - - - -", "x . . x . . x . . o o o x");
     return Mix({{fanfare}, {Cymbal(0, 0), 0.2f, 1.44f}, {Sparkle(), 0.25f, 1.5f}}).Reverb(0.3f, 1.4f);
 }
 
 Wave BattleLose() {
-    return Fanfare("Eb4 - - D4 - - C4 - B3 - C4 - - - - - -", "G3 - - F3 - - Eb3 - D3 - Eb3 - - - - - -", "x . . . . . . . . . x")
+    return Fanfare("Eb4 - - D4 - - C4 - B3 - C4 - - - - - -", "G3 - - F3 - - Eb3 - D3 - Eb3 - - - - - -",
+                   "x . . . . . . . . . x")
         .LowPass({2500, 500})
         .Reverb(0.35f, 1.6f);
 }
 
 Wave DungeonEnter() {
-    const Wave gong = Ring(110, 2.2f, {{1, 1}, {2.02f, 0.8f}, {2.4f, 0.7f, 0.8f}, {3.61f, 0.5f, 0.6f}, {5.2f, 0.3f, 0.4f}});
+    const Wave gong =
+        Ring(110, 2.2f, {{1, 1}, {2.02f, 0.8f}, {2.4f, 0.7f, 0.8f}, {3.61f, 0.5f, 0.6f}, {5.2f, 0.3f, 0.4f}});
     const Wave door = Crackle(0.7f, 200).BandPass({260, 480}, 2).Swell(0.15f, 0.1f);
     return Mix({{door, 0.7f}, {gong, 1, 0.6f}, {Whoosh({1100, 300}, 1.6f), 0.3f, 0.3f}}).Reverb(0.45f, 2);
 }

@@ -14,11 +14,15 @@ Wave FootStep() {
 }
 
 Wave Chop() {
-    return Mix({{Knock(330)}, {Snap(1900, 0.05f), 0.8f}, {Thump(190, 0.1f), 0.5f}, {Debris(2200, 0.22f), 0.25f, 0.02f}});
+    return Mix(
+        {{Knock(330)}, {Snap(1900, 0.05f), 0.8f}, {Thump(190, 0.1f), 0.5f}, {Debris(2200, 0.22f), 0.25f, 0.02f}});
 }
 
 Wave Mine() {
-    return Mix({{Clang(1650, 0.22f), 0.7f}, {Snap(1100, 0.06f)}, {Thump(210, 0.08f), 0.5f}, {Debris(3000, 0.3f), 0.3f, 0.03f}});
+    return Mix({{Clang(1650, 0.22f), 0.7f},
+                {Snap(1100, 0.06f)},
+                {Thump(210, 0.08f), 0.5f},
+                {Debris(3000, 0.3f), 0.3f, 0.03f}});
 }
 
 Wave WoodBreak() {
@@ -26,11 +30,14 @@ Wave WoodBreak() {
 }
 
 Wave ItemTake() {
-    return Mix({{Bubble({260, 420}, 0.05f), 0.7f}, {Ring(392, 0.24f, {{1, 1}, {2, 0.3f, 0.5f}, {4, 0.1f, 0.2f}}), 1, 0.015f}});
+    return Mix(
+        {{Bubble({260, 420}, 0.05f), 0.7f}, {Ring(392, 0.24f, {{1, 1}, {2, 0.3f, 0.5f}, {4, 0.1f, 0.2f}}), 1, 0.015f}});
 }
 
 Wave Coins() {
-    return Mix({{Clang(2100, 0.1f), 0.4f}, {Phrase(Bell, "G6 C7", 0.06f).Strike(), 1, 0.02f}, {Clang(2700, 0.12f), 0.25f, 0.12f}});
+    return Mix({{Clang(2100, 0.1f), 0.4f},
+                {Phrase(Bell, "G6 C7", 0.06f).Strike(), 1, 0.02f},
+                {Clang(2700, 0.12f), 0.25f, 0.12f}});
 }
 
 Wave Experience() {
@@ -42,7 +49,8 @@ Wave Bite(float pitch) {
 }
 
 Wave AppleEat() {
-    return Mix({{Bite(3200)}, {Bite(2100), 0.6f, 0.19f}, {Bite(1700), 0.45f, 0.36f}, {Bubble({300, 170}, 0.1f), 0.3f, 0.55f}});
+    return Mix(
+        {{Bite(3200)}, {Bite(2100), 0.6f, 0.19f}, {Bite(1700), 0.45f, 0.36f}, {Bubble({300, 170}, 0.1f), 0.3f, 0.55f}});
 }
 
 Wave Poof() {
@@ -60,12 +68,14 @@ Wave EquipBlade() {
 
 Wave EquipGun() {
     const Wave slide = Noise(0.08f).BandPass({1300, 2300}, 3).Swell(0.02f, 0.03f);
-    return Mix({{Clang(900, 0.05f), 0.7f}, {slide, 0.35f, 0.04f}, {Clang(1250, 0.07f), 1, 0.13f}, {Knock(320), 0.6f, 0.13f}});
+    return Mix(
+        {{Clang(900, 0.05f), 0.7f}, {slide, 0.35f, 0.04f}, {Clang(1250, 0.07f), 1, 0.13f}, {Knock(320), 0.6f, 0.13f}});
 }
 
 Wave WeaponBroken() {
     const Wave regret = Tone(Shape::Triangle, {520, 190}, 0.45f, {.semitones = 0.6f, .rate = 13}).Strike(0.02f);
-    return Mix({{Clang(870, 0.3f)}, {Debris(2600, 0.4f), 0.8f}, {regret, 0.55f, 0.1f}, {Clang(2300, 0.1f), 0.3f, 0.3f}});
+    return Mix(
+        {{Clang(870, 0.3f)}, {Debris(2600, 0.4f), 0.8f}, {regret, 0.55f, 0.1f}, {Clang(2300, 0.1f), 0.3f, 0.3f}});
 }
 
 Wave Hammering(float pitch) {
@@ -78,17 +88,21 @@ Wave CraftItem() {
 
 Wave BuildingCompleted() {
     const Wave cheer = Phrase(SteelPan, "G4 C5 E5 G5 . E5 G5 - -", 0.09f);
-    return Mix({{Hammering(280), 0.9f}, {Thump(150, 0.25f), 0.6f, 0.42f}, {cheer, 1, 0.42f}, {Sparkle(), 0.2f, 0.95f}}).Reverb(0.2f, 1);
+    return Mix({{Hammering(280), 0.9f}, {Thump(150, 0.25f), 0.6f, 0.42f}, {cheer, 1, 0.42f}, {Sparkle(), 0.2f, 0.95f}})
+        .Reverb(0.2f, 1);
 }
 
 Wave TowerUpgrade() {
     const Wave winch = Tone(Shape::Saw, {18, 42}, 0.4f).BandPass({900, 1900}, 7).Swell(0.03f, 0.05f);
-    return Mix({{winch, 0.7f}, {Clang(520, 0.3f), 0.8f, 0.4f}, {Phrase(Brass, "G4 C5 - -", 0.1f), 0.7f, 0.45f}}).Reverb(0.15f, 0.8f);
+    return Mix({{winch, 0.7f}, {Clang(520, 0.3f), 0.8f, 0.4f}, {Phrase(Brass, "G4 C5 - -", 0.1f), 0.7f, 0.45f}})
+        .Reverb(0.15f, 0.8f);
 }
 
 Wave ShipRepair() {
-    const Wave push = Whoosh({1500, 2400}, 0.18f).Tremolo(55, 0.8f), pull = Whoosh({2100, 1200}, 0.17f).Tremolo(48, 0.8f);
-    return Mix({{push, 0.6f}, {pull, 0.6f, 0.19f}, {Hammering(250), 1, 0.42f}, {Phrase(Bell, "C6", 0.1f), 0.35f, 0.86f}});
+    const Wave push = Whoosh({1500, 2400}, 0.18f).Tremolo(55, 0.8f),
+               pull = Whoosh({2100, 1200}, 0.17f).Tremolo(48, 0.8f);
+    return Mix(
+        {{push, 0.6f}, {pull, 0.6f, 0.19f}, {Hammering(250), 1, 0.42f}, {Phrase(Bell, "C6", 0.1f), 0.35f, 0.86f}});
 }
 
 Wave CannonCraft() {
@@ -103,8 +117,13 @@ Wave CannonInstall() {
 
 Wave WaterSplash() {
     const Wave spray = Noise(1.3f).BandPass({3400, 900}, 0.7f).Strike(0.05f);
-    const Wave drops = Mix({{Bubble({500, 1100}, 0.06f)}, {Bubble({750, 1500}, 0.05f), 0.7f, 0.13f}, {Bubble({420, 900}, 0.07f), 0.5f, 0.3f}});
-    return Mix({{spray}, {Bubble({230, 80}, 0.25f), 0.7f}, {Crackle(1, 160).BandPass(4200).Strike(0.2f), 0.3f}, {drops, 0.2f, 0.3f}});
+    const Wave drops = Mix({{Bubble({500, 1100}, 0.06f)},
+                            {Bubble({750, 1500}, 0.05f), 0.7f, 0.13f},
+                            {Bubble({420, 900}, 0.07f), 0.5f, 0.3f}});
+    return Mix({{spray},
+                {Bubble({230, 80}, 0.25f), 0.7f},
+                {Crackle(1, 160).BandPass(4200).Strike(0.2f), 0.3f},
+                {drops, 0.2f, 0.3f}});
 }
 
 }  // namespace

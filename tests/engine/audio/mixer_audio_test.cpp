@@ -26,7 +26,8 @@ protected:
     bool HearsSomething() {
         constexpr size_t kHalfSecond = 64'000;
         const size_t start = std::filesystem::file_size(output);
-        while (std::filesystem::file_size(output) < start + kHalfSecond) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (std::filesystem::file_size(output) < start + kHalfSecond)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return ReadFile(output, SIZE_MAX)->find_first_not_of('\0', start) != std::string::npos;
     }
 

@@ -63,7 +63,8 @@ TEST(Files, DamagedFilesAreSetAsideWithoutLosingEarlierOnes) {
 
 TEST(Files, NamesThatLeaveTheFolderAreUnsafe) {
     EXPECT_TRUE(IsSafeFileName("Iron Sword..2"));
-    for (const std::string& name : std::vector<std::string>{"", "..", "../x", "/x", "a\\b", {"a\0b", 3}, std::string(300, 'a')}) {
+    for (const std::string& name :
+         std::vector<std::string>{"", "..", "../x", "/x", "a\\b", {"a\0b", 3}, std::string(300, 'a')}) {
         EXPECT_FALSE(IsSafeFileName(name)) << name;
     }
 }

@@ -18,13 +18,15 @@ std::string Workbook(const std::string& rows) {
         {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="a" Target="worksheets/sheet1.xml"/>
             <Relationship Id="b" Target="/xl/first.xml"/>
             <Relationship Id="c" Type="x/sharedStrings" Target="words.xml"/></Relationships>)"},
-        {"xl/words.xml", "<sst><si><t>Ёж &amp; co</t></si><si><r><t>a</t></r><r><t> </t></r><r><t>b</t></r></si></sst>"},
+        {"xl/words.xml",
+         "<sst><si><t>Ёж &amp; co</t></si><si><r><t>a</t></r><r><t> </t></r><r><t>b</t></r></si></sst>"},
         {"xl/first.xml", "<worksheet><sheetData>" + rows + "</sheetData></worksheet>"},
     };
     const TempFolder folder;
     const Path path = folder.Path() / "book.xlsx";
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, text] : parts) zip_file_add(archive, name, zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+    for (const auto& [name, text] : parts)
+        zip_file_add(archive, name, zip_source_buffer(archive, text.data(), text.size(), 0), 0);
     zip_close(archive);
     return *ReadFile(path);
 }

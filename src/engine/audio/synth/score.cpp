@@ -74,7 +74,8 @@ public:
         for (size_t index = 0; index < steps.size(); ++index) {
             // Leaning on every other step keeps a pattern from sounding like a machine.
             const float force = index == 0 ? 1.0f : index % 2 == 0 ? 0.9f : 0.78f;
-            AddStep(steps[index], chord, {kConcertKey, start + static_cast<float>(index) * stepSeconds, stepSeconds, force});
+            AddStep(steps[index], chord,
+                    {kConcertKey, start + static_cast<float>(index) * stepSeconds, stepSeconds, force});
         }
     }
 
@@ -129,14 +130,15 @@ Wave PlayPart(const Part& part, const std::vector<std::string_view>& chords, flo
     Transcriber transcriber;
     for (int bar = 0; bar < bars; ++bar) {
         const std::vector<std::string_view> steps = Split(pattern[bar % pattern.size()], ' ');
-        transcriber.AddBar(steps, Chord(chords.at(part.firstBar + bar), part.octave), static_cast<float>(bar) * barSeconds,
-                           barSeconds / static_cast<float>(steps.size()));
+        transcriber.AddBar(steps, Chord(chords.at(part.firstBar + bar), part.octave),
+                           static_cast<float>(bar) * barSeconds, barSeconds / static_cast<float>(steps.size()));
     }
     return Play(part.instrument, transcriber.notes);
 }
 
 void WrapAround(Wave& wave, size_t length) {
-    for (size_t index = length; index < wave.samples.size(); ++index) wave.samples[index % length] += wave.samples[index];
+    for (size_t index = length; index < wave.samples.size(); ++index)
+        wave.samples[index % length] += wave.samples[index];
     wave.samples.resize(length);
 }
 

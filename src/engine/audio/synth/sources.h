@@ -25,7 +25,7 @@ Wave Crackle(float seconds, float ticksPerSecond);
 
 /// One of the ways in which a struck body rings.
 struct Partial {
-    float ratio;     ///< To the body's pitch.
+    float ratio;  ///< To the body's pitch.
     float level;
     float life = 1;  ///< The share of the sound's length that it lasts.
 };

@@ -29,7 +29,8 @@ Wave& Filter(Wave& wave, Band kept, Glide frequency, float resonance) {
     float gain = warp(frequency.from), middleState = 0, lowState = 0;
     return Reshape(wave, [&](float sample, float progress) {
         if (frequency.from != frequency.to) gain = warp(frequency.At(progress));
-        const float high = (sample + kFloor - (damping + gain) * middleState - lowState) / (1 + gain * (gain + damping));
+        const float high =
+            (sample + kFloor - (damping + gain) * middleState - lowState) / (1 + gain * (gain + damping));
         const float middle = gain * high + middleState;
         const float low = gain * middle + lowState;
         middleState = gain * high + middle;
