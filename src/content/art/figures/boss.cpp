@@ -41,7 +41,7 @@ void ModelGiantTrunk(MeshBuilder& b) {
         b.PaintGlow(kFire).Beam({0.05f, 0.3f, 0.3f}, {0.28f, 0.4f, 0.305f}, {0.03f, 0.03f});
         b.PaintGlow(kDanger, 0.7f).Tube({0.16f, 0.5f, -0.2f}, {0.3f, 0.9f, -0.45f}, 0.11f, 0, 4);
     });
-    b.Tube({0, 0.3f, -0.25f}, {0, 0.55f, -0.62f}, 0.12f, 0, 4);
+    b.PaintGlow(kFire).Tube({0, 0.3f, -0.25f}, {0, 0.55f, -0.62f}, 0.12f, 0, 4);
 }
 
 void ModelGiant(MeshBuilder& b) {

@@ -5,6 +5,7 @@
 #include "content/art/figures/body.h"
 #include "content/art/figures/hero_models.h"
 #include "content/art/figures/item_models.h"
+#include "content/art/figures/slash.h"
 #include "engine/animation/aim_constraint.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
@@ -19,21 +20,23 @@ constexpr float kWorkContact = 0.38f;
 constexpr float kWorkSeconds = 0.72f;
 
 Clip Swing(const Strike& first, const Strike& second) {
-    return Combo(first, second)
+    return WithSlashes(Combo(first, second), {{kComboFirstBeat, first}, {kComboSecondBeat, second}})
         .Loop()
         .Event(kComboFirstBeat - 0.1f, "SwooshSound")
         .Event(kComboFirstBeat, "PerformMeleeDamage")
         .Event(kComboSecondBeat, "MeleeAttack");
 }
 
+Clip WorkBlow(const Strike& strike) {
+    return WithSlashes(Blow(Guard(), strike, kWorkContact, kWorkSeconds), {{kWorkContact, strike}});
+}
+
 Clip Work(const Strike& strike) {
-    return Blow(Guard(), strike, kWorkContact, kWorkSeconds)
-        .Event(kWorkContact, "ChopSound")
-        .Event(kWorkContact, "OnChopHit");
+    return WorkBlow(strike).Event(kWorkContact, "ChopSound").Event(kWorkContact, "OnChopHit");
 }
 
 Clip Smash() {
-    return Blow(Guard(), Overhead(), kWorkContact, kWorkSeconds)
+    return WorkBlow(Overhead())
         .Event(kWorkContact - 0.1f, "SwooshSound")
         .Event(kWorkContact, "DestroyTheDestroyable")
         .Event(kWorkContact, "MeleeAttack")
@@ -72,7 +75,6 @@ void AddBodyTransitions(StateMachine& machine) {
     machine.From("Die", "Idle").On("Idle").Fade(0.3f);
     machine.FromAny("StandUp").On("StandUp").Fade(0.25f);
 
-    machine.From("Run", "Run").On("Idle").When("IsRunning");
     machine.FromAny("Idle").On("Idle");
     machine.FromAny("ScriptedRun").On("Run");
     machine.FromAny("Run").When("IsRunning").Fade(0.1f);
@@ -82,7 +84,6 @@ void AddBodyTransitions(StateMachine& machine) {
 
     // While the hero works, "Chop" is set anew at every step: it must neither restart a swing nor outlast the work.
     machine.From("Chop", "Chop").On("Chop").After().Restart().Fade(0);
-    machine.From("Run", "Run").On("Chop");
     machine.FromAny("Chop").On("Chop");
     machine.FromAny("Destroy").On("Destroy").Restart();
     machine.FromAny("Surprised").On("Surprised");
@@ -154,6 +155,7 @@ HeroFigure BuildHero(Object& parent) {
     hero.aim = AddAim(hero);
     hero.aim->weight = 0;
     hero.aimTarget = hero.aim->target;
+    AddSlash(hero, kWhite);
     AddWeapons(hero);
     AddArmor(hero);
     return hero;

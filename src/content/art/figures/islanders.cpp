@@ -20,8 +20,8 @@ void ModelLumberjack(MeshBuilder& b) {
     ModelHead(b, kSkin, kGinger, Mood::Cheerful);
     ModelBackHair(b, kGinger);
     ModelBeard(b, kGinger, 0.2f);
-    ModelCrown(b.Paint(kFriend), 0.3f);
-    Rounded(b.Paint(kFriendDark), {{0.41f, 0.38f, 0.335f}, {0.52f, 0.38f, 0.335f}});
+    ModelCrown(b.Paint(kLeafDark), 0.3f);
+    Rounded(b.Paint(kCloth), {{0.41f, 0.38f, 0.335f}, {0.52f, 0.38f, 0.335f}});
     b.Paint(kCloth).Lump({0, 0.78f, 0}, Vec3(0.11f), 0.1f, 0);
 }
 

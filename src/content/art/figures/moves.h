@@ -2,7 +2,7 @@
 
 // The repertoire of the two-legged figures.
 
-#include <string_view>
+#include <optional>
 
 #include "content/art/figures/pose.h"
 #include "engine/animation/state_machine.h"
@@ -41,6 +41,8 @@ Clip TravelHolding(const Gait& gait, const Pose& stance);
 /// One blow, as the three poses that tell it.
 struct Strike {
     Pose windUp, contact, followThrough;
+    /// The side that a blade sweeps in from, in degrees: 0 right, 90 above, 180 left. None for a straight blow.
+    std::optional<float> sweep;
 };
 Strike Forehand();
 Strike Backhand();

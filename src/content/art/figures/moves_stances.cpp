@@ -52,7 +52,7 @@ Pose Striding(const Gait& gait, Pose pose, float angle) {
 Pose Guard() {
     return {.hips = {0, -0.05f, 0},
             .chest = {7, 12, 0},
-            .right = {{0.42f, 0.1f, 0.2f}, 32, 18},
+            .right = {{0.42f, 0.1f, 0.2f}, 46, 38, -75},
             .left = {{-0.34f, 0.1f, 0.24f}, 30, -15},
             .rightFoot = {{0.19f, 0, -0.13f}},
             .leftFoot = {{-0.18f, 0, 0.15f}}};

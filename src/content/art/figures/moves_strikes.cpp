@@ -38,19 +38,19 @@ Strike TwoHanded(Strike strike) {
 Strike Forehand() {
     return {Coiled({-6, 48, 0}, {{0.62f, 0.42f, 0}, 42, 105, -90}, kOffHandForward),
             Lunging({10, -8, 0}, {{0.26f, 0.26f, 0.48f}, 76, 12, -90}, kOffHandTucked),
-            Lunging({14, -48, 0}, {{0.04f, 0.2f, 0.4f}, 86, -42, -90}, kOffHandBack)};
+            Lunging({14, -48, 0}, {{0.04f, 0.2f, 0.4f}, 86, -42, -90}, kOffHandBack), 12};
 }
 
 Strike Backhand() {
     return {Coiled({4, -48, 0}, {{-0.04f, 0.26f, 0.34f}, 62, -85, 90}, kOffHandBack),
             Lunging({10, 0, 0}, {{0.3f, 0.28f, 0.48f}, 78, 0, 90}, kOffHandTucked),
-            Lunging({6, 40, 0}, {{0.7f, 0.3f, 0.2f}, 80, 65, 90}, kOffHandForward)};
+            Lunging({6, 40, 0}, {{0.7f, 0.3f, 0.2f}, 80, 65, 90}, kOffHandForward), 172};
 }
 
 Strike Overhead() {
     Strike strike{Coiled({-18, 22, 6}, {{0.5f, 0.78f, -0.04f}, -55, -10}, kOffHandForward),
                   Lunging({20, -14, 0}, {{0.22f, 0.4f, 0.48f}, 62, 6}, kOffHandTucked),
-                  Lunging({32, -22, 0}, {{0.2f, 0.16f, 0.42f}, 78, 8}, kOffHandBack)};
+                  Lunging({32, -22, 0}, {{0.2f, 0.16f, 0.42f}, 78, 8}, kOffHandBack), 62};
     strike.windUp.shift.y = 0.1f;
     return strike;
 }
@@ -64,7 +64,7 @@ Strike Thrust() {
 Strike Uppercut() {
     Strike strike{Lunging({22, 35, 0}, {{0.55f, 0.02f, 0}, 98, 70, -140}, kOffHandForward),
                   Lunging({4, -10, 0}, {{0.26f, 0.3f, 0.48f}, 70, 10, -160}, kOffHandTucked),
-                  Coiled({-16, -28, 0}, {{0.42f, 0.72f, 0.32f}, 8, 20, -180}, kOffHandBack)};
+                  Coiled({-16, -28, 0}, {{0.42f, 0.72f, 0.32f}, 8, 20, -180}, kOffHandBack), -35};
     strike.followThrough.shift.y = 0.14f;
     return strike;
 }
@@ -108,13 +108,13 @@ Strike Slam() {
 Strike Fell() {
     return TwoHanded({Coiled({-8, 62, 0}, {{0.22f, 0.32f, 0.32f}, 48, 85, -90}, kOffHandTucked),
                       Lunging({12, -6, 0}, {{0.08f, 0.18f, 0.44f}, 76, 20, -90}, kOffHandTucked),
-                      Lunging({9, 2, 0}, {{0.09f, 0.2f, 0.42f}, 73, 24, -90}, kOffHandTucked)});
+                      Lunging({9, 2, 0}, {{0.09f, 0.2f, 0.42f}, 73, 24, -90}, kOffHandTucked), 15});
 }
 
 Strike Dig() {
     Strike strike = TwoHanded({Coiled({-20, 38, 8}, {{0.3f, 0.52f, 0.3f}, -42, -45}, kOffHandTucked),
                                Lunging({28, -4, 0}, {{0.04f, 0.26f, 0.44f}, 58, 4}, kOffHandTucked),
-                               Lunging({23, -2, 0}, {{0.04f, 0.29f, 0.43f}, 50, 4}, kOffHandTucked)});
+                               Lunging({23, -2, 0}, {{0.04f, 0.29f, 0.43f}, 50, 4}, kOffHandTucked), 68});
     strike.windUp.shift.y = 0.06f;
     return strike;
 }

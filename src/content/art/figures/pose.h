@@ -34,7 +34,7 @@ struct Pose {
     Vec3 pelvis;
     Vec3 chest;
     Vec3 head;
-    Hand right{{0.39f, -0.07f, 0.08f}, 50, 18};
+    Hand right{{0.39f, -0.07f, 0.08f}, 62, 50, -75};
     Hand left = right.Mirrored();
     float twoHanded = 0;  ///< At 1 the left hand holds the same haft as the right.
     Foot rightFoot{{0.15f, 0, 0}};

@@ -1,5 +1,8 @@
+#include <utility>
+
 #include "content/art/figures/body.h"
 #include "content/art/figures/enemy_machine.h"
+#include "content/art/figures/slash.h"
 #include "engine/scene/object.h"
 
 namespace tide {
@@ -70,17 +73,17 @@ void ModelGunner(MeshBuilder& b) {
     Spot(b.Bone(kChest).Paint(kWoodLight), {0, 0.2f, kChestFront + 0.004f}, {0.04f, 0.22f}, 4, 42);
     ModelHead(b, kSkinTan, kCharcoal, Mood::Fierce);
     ModelBackHair(b, kCharcoal);
-    ModelTricorn(b, kEnemy, kBone, 0.52f);
+    ModelTricorn(b, kEnemy, kBone, 0.58f);
 }
 
 void ModelSniper(MeshBuilder& b) {
-    ModelBody(b, {.shirt = kEnemyDark, .forearms = kCharcoal, .hands = kCharcoal, .trousers = kCharcoal});
-    Rounded(b.Bone(kChest).Paint(kEnemy), {{-0.25f, 0.34f, 0.04f, -0.3f}, {0.46f, 0.24f, 0.06f, -0.16f}});
+    ModelBody(b, {.shirt = kEnemy, .forearms = kCharcoal, .hands = kCharcoal, .trousers = kCharcoal});
+    Rounded(b.Bone(kChest).Paint(kCharcoal), {{-0.25f, 0.34f, 0.04f, -0.3f}, {0.46f, 0.24f, 0.06f, -0.16f}});
     ModelHead(b, kSkin, kCharcoal, Mood::Fierce);
     // A mask up to the eyes, under a peaked hood.
     Rounded(b.Paint(kCharcoal), {{-0.06f, 0.2f, 0.2f, 0.08f}, {0.19f, 0.34f, 0.33f, 0.02f}});
     Rounded(b.Paint(kEnemy), {{0, 0.36f, 0.22f, -0.12f}, {0.44f, 0.41f, 0.28f, -0.07f}});
-    Rounded(b, {{0.42f, 0.41f, 0.35f}, {0.64f, 0.3f, 0.28f, -0.04f}, {0.84f, 0.03f, 0.03f, -0.32f}});
+    Rounded(b.Paint(kRaiderRed), {{0.42f, 0.41f, 0.35f}, {0.64f, 0.3f, 0.28f, -0.04f}, {0.84f, 0.03f, 0.03f, -0.32f}});
 }
 
 void ModelCaptain(MeshBuilder& b) {
@@ -99,7 +102,7 @@ void ModelCaptain(MeshBuilder& b) {
 
 Clip Attack(const Pose& stance, const Strike& strike) {
     constexpr float kContact = 0.4f;
-    return Blow(stance, strike, kContact, 1).Event(kContact, "AttackAnimationVoid");
+    return WithSlashes(Blow(stance, strike, kContact, 1), {{kContact, strike}}).Event(kContact, "AttackAnimationVoid");
 }
 
 EnemyClips RaiderClips(const Pose& stance, const std::vector<Strike>& strikes) {
@@ -155,6 +158,7 @@ EnemyFigure BuildRaider(Object& parent, RaiderKind kind) {
             raider.height = kCaptainScale * (kPersonHeight + 0.15f);
             break;
     }
+    AddSlash(raider, kDanger);
     raider.impactPoint = raider.root->AddChild("ImpactPoint", kForward);
     return raider;
 }

@@ -114,7 +114,7 @@ void IronPickaxe(MeshBuilder& b) {
 
 void Bow(MeshBuilder& b) {
     // Canted, so that its curve shows from above.
-    b.At({}, {0, 0, -28}, [&] {
+    b.At({}, {0, 0, -50}, [&] {
         for (const float way : {-1.0f, 1.0f}) {
             b.Paint(kWood).Hose(
                 {{0, 0, 0.02f}, {0, 0.3f * way, -0.04f}, {0, 0.52f * way, -0.22f}, {0, 0.62f * way, -0.2f}}, 0.055f,
