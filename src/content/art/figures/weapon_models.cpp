@@ -113,12 +113,12 @@ void IronPickaxe(MeshBuilder& b) {
 }
 
 void Bow(MeshBuilder& b) {
-    // Canted, so that its curve shows from above.
-    b.At({}, {0, 0, -50}, [&] {
+    // Held nearly level, so that its curve shows from above on every heading.
+    b.At({}, {0, 0, -80}, [&] {
         for (const float way : {-1.0f, 1.0f}) {
-            b.Paint(kWood).Hose(
-                {{0, 0, 0.02f}, {0, 0.3f * way, -0.04f}, {0, 0.52f * way, -0.22f}, {0, 0.62f * way, -0.2f}}, 0.055f,
-                0.028f, 4);
+            b.Paint(kWoodLight)
+                .Hose({{0, 0, 0.02f}, {0, 0.3f * way, -0.04f}, {0, 0.52f * way, -0.22f}, {0, 0.62f * way, -0.2f}},
+                      0.055f, 0.028f, 4);
         }
         b.Paint(kFriend).Box({0, 0, 0.02f}, {0.11f, 0.3f, 0.11f});
         b.Paint(kCloth).Tube({0, -0.53f, -0.23f}, {0, 0.53f, -0.23f}, 0.014f, 0.014f, 3);
