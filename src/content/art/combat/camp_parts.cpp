@@ -25,8 +25,9 @@ void Flag(MeshBuilder& b, Vec3 base, float height, Color color) {
 }
 
 void SkullEmblem(MeshBuilder& b, Vec3 center, float size) {
-    const std::vector<Vec2> skull = {{-0.2f, -0.42f}, {-0.22f, -0.2f}, {-0.4f, -0.05f}, {-0.38f, 0.25f}, {-0.18f, 0.42f},
-                                     {0.18f, 0.42f},  {0.38f, 0.25f},  {0.4f, -0.05f},  {0.22f, -0.2f},  {0.2f, -0.42f}};
+    const std::vector<Vec2> skull = {{-0.2f, -0.42f}, {-0.22f, -0.2f}, {-0.4f, -0.05f}, {-0.38f, 0.25f},
+                                     {-0.18f, 0.42f}, {0.18f, 0.42f},  {0.38f, 0.25f},  {0.4f, -0.05f},
+                                     {0.22f, -0.2f},  {0.2f, -0.42f}};
     b.At(center, {}, Vec3(size), [&] {
         b.Paint(kBone).Extrude({}, skull, 0.06f);
         b.Paint(kCharcoal).Mirrored([&] { b.Box({0.16f, 0.05f, 0}, {0.19f, 0.2f, 0.09f}); });
@@ -54,7 +55,8 @@ void Tent(MeshBuilder& b, Vec3 base, Vec3 size, Color stripe, Color otherStripe)
         b.Paint(kCharcoal).Extrude({0, 0, front}, door, 0.04f);
         b.Paint(kWoodDark).Tube({0, size.y, front - 0.2f}, {0, size.y, -front + 0.2f}, 0.06f, 0.06f, 4);
         b.Mirrored([&] {
-            b.Paint(otherStripe).Tube({half * 0.45f, 0, front - 0.04f}, {0, size.y * 0.66f, front - 0.04f}, 0.11f, 0.04f, 4);
+            b.Paint(otherStripe)
+                .Tube({half * 0.45f, 0, front - 0.04f}, {0, size.y * 0.66f, front - 0.04f}, 0.11f, 0.04f, 4);
             b.Paint(kWoodDark).Tube({0.25f, size.y + 0.3f, front}, {-0.15f, size.y - 0.2f, front}, 0.05f, 0.05f, 4);
         });
     });

@@ -80,7 +80,8 @@ MeshPtr StrongholdMesh() {
         constexpr float kFront = -1.6f;
         b.Paint(kStoneDark, 0.07f).TaperedBox({}, {4.0f, 3.6f}, {3.7f, 3.3f}, 0.6f);
         for (int course = 0; course < 4; ++course) {
-            b.Paint(kWood.Shade(course % 2 ? 0.85f : 1)).Box({0, 0.78f + 0.36f * course, 0}, {3.4f, 0.36f, 3.1f}, 0.08f);
+            b.Paint(kWood.Shade(course % 2 ? 0.85f : 1))
+                .Box({0, 0.78f + 0.36f * course, 0}, {3.4f, 0.36f, 3.1f}, 0.08f);
         }
         b.Paint(kEnemy, 0.05f).TaperedBox({0, 2.04f, 0}, {4.1f, 3.6f}, {2.0f, 1.7f}, 0.7f);
         b.Paint(kWoodDark).Box({0, 3.0f, 0}, {1.7f, 0.7f, 1.45f});
@@ -92,7 +93,8 @@ MeshPtr StrongholdMesh() {
         b.Mirrored([&] {
             camp::Stake(b, {1.85f, 0, kFront}, 0.26f, 2.7f);
             camp::Stake(b, {1.85f, 0, -kFront}, 0.26f, 2.7f);
-            b.Paint(kBone).Hose({{0.62f, 0, kFront - 0.3f}, {0.85f, 0.8f, kFront - 0.4f}, {0.55f, 1.5f, kFront - 0.35f}}, 0.15f, 0.03f);
+            b.Paint(kBone).Hose(
+                {{0.62f, 0, kFront - 0.3f}, {0.85f, 0.8f, kFront - 0.4f}, {0.55f, 1.5f, kFront - 0.35f}}, 0.15f, 0.03f);
             Brazier(b, {1.3f, 0, kFront - 0.55f});
         });
     });
@@ -103,7 +105,8 @@ MeshPtr ArmyPostMesh() {
         const Vec3 size{2.7f, 2.3f, 2.4f};
         camp::Tent(b, {}, size, kFriend, kCloth);
         b.At({0, 1.72f, -size.z / 2 - 0.08f}, [&] {
-            const std::vector<Vec2> shield = {{-0.24f, 0.24f}, {0.24f, 0.24f}, {0.24f, -0.06f}, {0, -0.3f}, {-0.24f, -0.06f}};
+            const std::vector<Vec2> shield = {
+                {-0.24f, 0.24f}, {0.24f, 0.24f}, {0.24f, -0.06f}, {0, -0.3f}, {-0.24f, -0.06f}};
             b.Paint(kGold).Extrude({}, shield, 0.08f);
         });
         camp::Flag(b, {0, size.y, 0.8f}, 1.1f, kFriend);
@@ -136,7 +139,9 @@ MeshPtr UrnMesh() {
         b.Paint(kBrick, 0.04f).Lathe({}, {{0.24f, 0}, {0.46f, 0.45f}, {0.46f, 0.68f}, {0.2f, 0.95f}, {0.3f, 1.12f}}, 8);
         b.Paint(kPlaster).Cylinder({0, 0.5f, 0}, 0.475f, 0.13f, 8);
         b.Paint(kCharcoal).Disc({0, 1.13f, 0}, 0.21f, 8);
-        b.Paint(kBrick).Mirrored([&] { b.Hose({{0.42f, 0.7f, 0}, {0.52f, 0.98f, 0}, {0.24f, 1.02f, 0}}, 0.05f, 0.05f, 4); });
+        b.Paint(kBrick).Mirrored([&] {
+            b.Hose({{0.42f, 0.7f, 0}, {0.52f, 0.98f, 0}, {0.24f, 1.02f, 0}}, 0.05f, 0.05f, 4);
+        });
     });
 }
 
@@ -169,7 +174,8 @@ MeshPtr SpikePlateMesh() {
         b.Paint(kIron).Box({0, 0.03f, 0}, {1.7f, 0.1f, 1.7f});
         b.Around(4, [&](int) {
             for (int stripe = 0; stripe < 5; ++stripe) {
-                b.Paint(stripe % 2 ? kCharcoal : kGold).Box({-0.8f + stripe * 0.36f + 0.08f, 0.05f, 0.9f}, {0.36f, 0.14f, 0.18f});
+                b.Paint(stripe % 2 ? kCharcoal : kGold)
+                    .Box({-0.8f + stripe * 0.36f + 0.08f, 0.05f, 0.9f}, {0.36f, 0.14f, 0.18f});
             }
         });
         b.Paint(kCharcoal);

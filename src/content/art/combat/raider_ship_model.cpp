@@ -14,7 +14,8 @@ struct Rib {
     float z, halfBeam, railHeight;
 };
 
-constexpr Rib kRibs[] = {{-4.4f, 1.2f, 1.75f}, {-2.6f, 1.65f, 1.5f}, {0.6f, 1.7f, 1.45f}, {3.0f, 1.25f, 1.6f}, {4.9f, 0.1f, 2.0f}};
+constexpr Rib kRibs[] = {
+    {-4.4f, 1.2f, 1.75f}, {-2.6f, 1.65f, 1.5f}, {0.6f, 1.7f, 1.45f}, {3.0f, 1.25f, 1.6f}, {4.9f, 0.1f, 2.0f}};
 constexpr float kDeck = 1.2f;
 
 void Hull(MeshBuilder& b) {
@@ -22,7 +23,8 @@ void Hull(MeshBuilder& b) {
     std::vector<Vec2> deck;
     for (const Rib& rib : kRibs) {
         const float keelZ = rib.z * 0.84f, beam = rib.halfBeam;
-        rings.push_back({{-beam, kDeck, rib.z}, {beam, kDeck, rib.z}, {beam * 0.6f, -0.7f, keelZ}, {-beam * 0.6f, -0.7f, keelZ}});
+        rings.push_back(
+            {{-beam, kDeck, rib.z}, {beam, kDeck, rib.z}, {beam * 0.6f, -0.7f, keelZ}, {-beam * 0.6f, -0.7f, keelZ}});
         deck.push_back({beam * 0.95f, rib.z});
         deck.insert(deck.begin(), {-beam * 0.95f, rib.z});
     }
@@ -35,7 +37,8 @@ void Hull(MeshBuilder& b) {
             b.Paint(kEnemy).Sheet({{aft.halfBeam, kDeck, aft.z}, aftRail, foreRail, {fore.halfBeam, kDeck, fore.z}});
             b.Paint(kGold.Shade(0.85f)).Tube(aftRail, foreRail, 0.08f, 0.08f, 4);
         }
-        for (float z : {-1.6f, -0.2f, 1.2f}) b.Paint(kIronDark).Tube({1.2f, 0.85f, z}, {2.0f, 0.95f, z}, 0.2f, 0.15f, 6);
+        for (float z : {-1.6f, -0.2f, 1.2f})
+            b.Paint(kIronDark).Tube({1.2f, 0.85f, z}, {2.0f, 0.95f, z}, 0.2f, 0.15f, 6);
     });
     b.Paint(kWoodDark).Tube({0, 1.7f, 4.4f}, {0, 2.5f, 6.3f}, 0.13f, 0.05f, 5);
     b.At({0, 1.35f, 4.85f}, {0, 180, 0}, [&] { camp::SkullEmblem(b, {}, 0.9f); });
@@ -61,7 +64,8 @@ void Mast(MeshBuilder& b, float z, float height, float sailWidth) {
     b.At({0, 0, z + 0.15f}, {0, 20, 0}, [&] {
         b.Paint(kWoodDark).Tube({-sailWidth * 0.55f, head, 0}, {sailWidth * 0.55f, head, 0}, 0.07f, 0.07f, 4);
         for (int panel = 0; panel < kPanels; ++panel) {
-            const float left = sailWidth * (static_cast<float>(panel) / kPanels - 0.5f), right = left + sailWidth / kPanels;
+            const float left = sailWidth * (static_cast<float>(panel) / kPanels - 0.5f),
+                        right = left + sailWidth / kPanels;
             b.Paint(panel % 2 ? kEnemyDark : kEnemy);
             b.Sheet({{left, head, 0}, {right, head, 0}, {right, middle, belly}, {left, middle, belly}});
             b.Sheet({{left, middle, belly}, {right, middle, belly}, {right, foot, belly / 2}, {left, foot, belly / 2}});

@@ -13,8 +13,11 @@ using namespace palette;
 
 void Banner(MeshBuilder& b, Vec3 top, float width, float length) {
     const float half = width / 2;
-    b.Paint(kFriend).Extrude(top, {{-half, 0}, {half, 0}, {half, -length * 0.75f}, {0, -length}, {-half, -length * 0.75f}}, 0.06f);
-    b.Paint(kGold).At(top - kUp * length * 0.42f, {0, 0, 45}, [&] { b.Box({}, {width * 0.36f, width * 0.36f, 0.09f}); });
+    b.Paint(kFriend).Extrude(
+        top, {{-half, 0}, {half, 0}, {half, -length * 0.75f}, {0, -length}, {-half, -length * 0.75f}}, 0.06f);
+    b.Paint(kGold).At(top - kUp * length * 0.42f, {0, 0, 45}, [&] {
+        b.Box({}, {width * 0.36f, width * 0.36f, 0.09f});
+    });
 }
 
 void TimberTower(MeshBuilder& b) {
@@ -22,7 +25,9 @@ void TimberTower(MeshBuilder& b) {
     b.Around(4, [&](int) {
         b.Paint(kStone, 0.06f).Lump({0.82f, 0.08f, 0.82f}, {0.3f, 0.2f, 0.3f}, 0.12f, 0);
         b.Paint(kWood, 0.05f).Beam({0.82f, 0, 0.82f}, {0.64f, deck, 0.64f}, {0.22f, 0.22f});
-        b.Paint(kWoodDark).Mirrored([&] { b.Beam({0.78f, 0.3f, 0.8f}, {-0.66f, deck - 0.25f, 0.68f}, {0.12f, 0.07f}); });
+        b.Paint(kWoodDark).Mirrored([&] {
+            b.Beam({0.78f, 0.3f, 0.8f}, {-0.66f, deck - 0.25f, 0.68f}, {0.12f, 0.07f});
+        });
         b.Paint(kWood).Box({0.9f, deck + 0.24f, 0.9f}, {0.16f, 0.5f, 0.16f});
         b.Paint(kFriend).Box({0, deck + 0.24f, 0.9f}, {1.66f, 0.2f, 0.07f});
     });
@@ -51,12 +56,14 @@ void Keep(MeshBuilder& b) {
     b.Paint(kGold).Box({0, deck - 0.25f, 0}, {2.05f, 0.12f, 2.05f});
     b.Paint(kStone).Box({0, deck - 0.1f, 0}, {2.1f, 0.2f, 2.1f});
     b.Around(4, [&](int) {
-        b.Paint(kStoneLight, 0.05f).Lathe({0.92f, 0, 0.92f}, {{0.36f, 0}, {0.26f, deck - 0.5f}, {0.34f, deck + 0.1f}}, 6);
+        b.Paint(kStoneLight, 0.05f)
+            .Lathe({0.92f, 0, 0.92f}, {{0.36f, 0}, {0.26f, deck - 0.5f}, {0.34f, deck + 0.1f}}, 6);
         b.Paint(kFriend, 0.04f).Cone({0.92f, deck + 0.1f, 0.92f}, 0.42f, 0.5f, 6);
         b.Paint(kGold).Cone({0.92f, deck + 0.52f, 0.92f}, 0.08f, 0.22f, 4);
         b.Paint(kStoneLight).Box({0, deck + 0.1f, 0.95f}, {0.5f, 0.24f, 0.2f});
     });
-    b.Paint(kWoodDark).Extrude({0, 0, -1.02f}, {{-0.32f, 0}, {-0.32f, 0.8f}, {0, 1.05f}, {0.32f, 0.8f}, {0.32f, 0}}, 0.3f);
+    b.Paint(kWoodDark).Extrude({0, 0, -1.02f}, {{-0.32f, 0}, {-0.32f, 0.8f}, {0, 1.05f}, {0.32f, 0.8f}, {0.32f, 0}},
+                               0.3f);
     Banner(b, {0, deck - 0.3f, -0.98f}, 0.7f, 1.1f);
 }
 
@@ -123,7 +130,9 @@ MeshPtr MortarPitMesh() {
         b.Paint(kStoneDark, 0.05f).Lathe({}, {{0.85f, 0}, {0.75f, 0.5f}}, 8);
         b.Around(7, [&](int) { b.Paint(kRope, 0.06f).Lump({0, 0.16f, 0.88f}, {0.44f, 0.2f, 0.24f}, 0.05f, 0); });
         b.At({}, {0, 25, 0}, [&] {
-            b.Around(7, [&](int) { b.Paint(kDriftwood, 0.06f).Lump({0, 0.42f, 0.82f}, {0.4f, 0.18f, 0.22f}, 0.05f, 0); });
+            b.Around(7, [&](int) {
+                b.Paint(kDriftwood, 0.06f).Lump({0, 0.42f, 0.82f}, {0.4f, 0.18f, 0.22f}, 0.05f, 0);
+            });
         });
     });
 }

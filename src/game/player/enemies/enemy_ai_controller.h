@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+namespace tide {
+
+class Animator;
+class NavAgent;
+
+/// A harmless watcher: it walks a ring of waypoints, and runs to where it last saw the player in its view cone.
+class EnemyAIController : public Component {
+public:
+    Ref<NavAgent> navMeshAgent;
+    Ref<Animator> animator;
+    std::vector<Ref<Object>> waypoints;
+    float startWaitTime = 4;  ///< Seconds at each waypoint, and before a chase is given up.
+    float speedWalk = 6;
+    float speedRun = 9;
+    float viewRadius = 15;
+    float viewAngle = 90;  ///< From one edge of the cone to the other.
+    LayerMask playerMask;
+    LayerMask obstacleMask;
+    int Health = 0;
+
+    bool IsPatrolling() const { return isPatrol_; }
+    void TakeDamage(int damage);
+    /// From now on the chase neither takes a new aim nor ends.
+    void CaughtPlayer() { caughtPlayer_ = true; }
+    /// Shrinks the watcher to nothing.
+    void StartDieCoroutine();
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void LookAround();
+    void Patrol();
+    void Chase();
+    void HeadForWaypoint();
+    void Move(float speed, std::string_view trigger);
+    void Stop();
+
+    std::size_t currentWaypointIndex_ = 0;
+    Vec3 playerPosition_;
+    float waitTime_ = 0;
+    bool playerInRange_ = false;
+    bool isPatrol_ = true;
+    bool caughtPlayer_ = false;
+};
+
+}  // namespace tide

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/prefab.h"
+
+namespace tide {
+
+class Animator;
+class NavAgent;
+
+/// Makes a figure every ten seconds, without limit.
+class EnemySpawner : public Component {
+public:
+    Ref<Object> spawnPos;
+    Prefab enemyPrefab;
+
+private:
+    void OnStart() override { Start(Spawn()); }
+    Routine Spawn();
+};
+
+/// Strolls among a set of points in random order, resting at each. Disabling it ends the stroll.
+class PatrolScript : public Component {
+public:
+    std::vector<Ref<Object>> patrolDestinations;
+    Ref<NavAgent> navMeshAgent;
+    Ref<Animator> animator;
+
+private:
+    void OnStart() override;
+    void OnDisable() override { StopRoutines(); }
+    Routine Patrol();
+    void ChooseNextDestination();
+
+    int currentDestinationIndex_ = 0;
+    int previousIndex_ = 0;
+};
+
+}  // namespace tide
