@@ -37,6 +37,8 @@ private:
     void Watch();
     Routine OpenZoneOncePlayerMoves();
     Routine ShowButtonWhileNear();
+
+    bool started_ = false;
 };
 
 }  // namespace tide

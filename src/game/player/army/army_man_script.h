@@ -74,7 +74,6 @@ private:
     void Die();
 
     Ref<GamePlayController> gamePlayController_;
-    Ref<Object> wielded_;
     bool shooting_ = false;
     bool meelee_ = false;
     bool playerIsNear_ = false;

@@ -29,6 +29,7 @@ public:
     Ref<RewardUIController> rewardUI;
     Ref<Slider> waveCountdownSlider;
     Ref<Text> enemiesLeftText;
+    Ref<Object> enemiesLeftPanel;  ///< Shown while there are any.
     Ref<Text> waveNumberText;  ///< How many waves of the list have been won.
     Ref<Object> waveStartedPanel;
 
