@@ -91,6 +91,14 @@ public:
     Ref<Text> experienceLevel;
     Ref<Slider> experienceLevel_Slider;
 
+    // The windows that stations open.
+    Ref<Object> weaponStore;
+    Ref<Object> armyUpgrade;
+    Ref<Object> upgradeStore;
+    Ref<Object> armorStore;
+    Ref<Object> store;
+    Ref<Object> harborPanel;
+
     // What the tutorial shows, hides and waits for.
     Ref<Object> fingerPoint;
     Ref<Object> touchTheScreen;

@@ -64,5 +64,7 @@ inline constexpr Layer kResource{10};         ///< A pickup that has landed.
 inline constexpr Layer kZone{11};
 inline constexpr Layer kUnbuildable{12};
 inline constexpr Layer kShip{13};
+inline constexpr Layer kEnemyProjectile{14};
+inline constexpr Layer kDebris{15};
 
 }  // namespace tide::layers

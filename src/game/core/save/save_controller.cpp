@@ -40,7 +40,9 @@ void SaveController::RunLoadChain() {
     LoadPlayerStats();
     LoadGameData();
     LoadPerksData();
+    LoadArmyData();
     LoadScrollsData();
+    LoadWaveData();
     LoadInventoryData();
 
     if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();

@@ -3,9 +3,11 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/save/save_system.h"
+#include "game/player/data/army_data.h"
 #include "game/player/data/perks_data.h"
 #include "game/player/data/player_stats.h"
 #include "game/player/progression/experience_controller.h"
+#include "game/player/waves/wave_controller.h"
 
 namespace tide {
 
@@ -37,6 +39,26 @@ void SaveController::SavePerksData() {
 void SaveController::LoadPerksData() {
     Perks_Scriptable* perks = gamePlayController->perksData;
     if (perks && !SaveSystem::Load(save_files::kPerks, *perks)) SavePerksData();
+}
+
+void SaveController::SaveArmyData() {
+    const ArmyData* army = gamePlayController->armyData;
+    if (army) SaveSystem::Save(save_files::kArmy, *army);
+}
+
+void SaveController::LoadArmyData() {
+    ArmyData* army = gamePlayController->armyData;
+    if (army && !SaveSystem::LoadAsNew(save_files::kArmy, *army)) SaveArmyData();
+}
+
+void SaveController::SaveWaveData() {
+    const WaveController* waves = gamePlayController->waveController;
+    if (waves) SaveSystem::Save(save_files::kWave, waves->waveData);
+}
+
+void SaveController::LoadWaveData() {
+    WaveController* waves = gamePlayController->waveController;
+    if (waves && !SaveSystem::Load(save_files::kWave, waves->waveData)) SaveWaveData();
 }
 
 }  // namespace tide

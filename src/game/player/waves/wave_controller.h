@@ -30,7 +30,7 @@ public:
     Ref<Slider> waveCountdownSlider;
     Ref<Text> enemiesLeftText;
     Ref<Object> enemiesLeftPanel;  ///< Shown while there are any.
-    Ref<Text> waveNumberText;  ///< How many waves of the list have been won.
+    Ref<Text> waveNumberText;      ///< How many waves of the list have been won.
     Ref<Object> waveStartedPanel;
 
     /// Unlocks waves for good, and starts the countdown.
