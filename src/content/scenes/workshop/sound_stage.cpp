@@ -22,7 +22,9 @@ void ModelDrum(MeshBuilder& b) {
     b.Paint(palette::kCloth).Cylinder(top, kRim, 0.04f, kSides);
     b.Paint(palette::kFriend).Torus(top, kRim, 0.07f, kSides).Torus({0, kDrumHeight * 0.5f, 0}, kBelly, 0.05f, kSides);
     b.Paint(palette::kRope).Around(kSides, [&](int) {
-        b.Mirrored([&] { b.Tube(top + kForward * (kRim + 0.04f), {0.25f, kDrumHeight * 0.5f, kBelly}, 0.025f, 0.025f, 3); });
+        b.Mirrored([&] {
+            b.Tube(top + kForward * (kRim + 0.04f), {0.25f, kDrumHeight * 0.5f, kBelly}, 0.025f, 0.025f, 3);
+        });
     });
 }
 
@@ -63,7 +65,9 @@ void ListTunes(Object& grid, AudioSource& source) {
 /// Each tap plays the next variant.
 void ListEffects(Object& grid, AudioSource& source) {
     for (const synth::Effect& effect : synth::AllEffects()) {
-        auto playNext = [&source, clips = effect.Clips(), taps = 0u]() mutable { source.PlayOneShot(clips[taps++ % clips.size()]); };
+        auto playNext = [&source, clips = effect.Clips(), taps = 0u]() mutable {
+            source.PlayOneShot(clips[taps++ % clips.size()]);
+        };
         AddEntry(grid, effect.name, Tone::Blue).onClick.Subscribe(&source, playNext);
     }
 }
@@ -74,8 +78,9 @@ void PlaceSoundStage(Vec3 center) {
     Object& stage = Object::Create("SoundStage", center);
     Object& drum = AddModel(stage, "Drum", SharedMesh("Drum", ModelDrum)).object();
 
-    const Window window = AddWindow(stage, "SoundWindow",
-                                    {.titleKey = "workshop.sound", .size = {516, 330}, .modal = false, .pin = Pin::kBottom, .offset = {0, 16}});
+    const Window window = AddWindow(
+        stage, "SoundWindow",
+        {.titleKey = "workshop.sound", .size = {516, 330}, .modal = false, .pin = Pin::kBottom, .offset = {0, 16}});
     Object& grid = AddScrollGrid(AddScrollView(window.body, "List", Filling()), "Entries", 3, {142, 54});
     ListFeedbacks(grid, stage, drum);
     ListTunes(grid, window.root.Add<AudioSource>());
