@@ -1,6 +1,8 @@
 #include "content/prefabs/controller/core_services.h"
 
 #include "content/art/effects.h"
+#include "content/windows/core/loading_window.h"
+#include "game/core/scenes/loading_screen.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -101,6 +103,12 @@ void AddSceneTrips(GamePlayController& game) {
     game.worldScenes = {"Scenes/EnemyIsland_1", "Scenes/EnemyIsland_2", "Scenes/EnemyIsland_3"};
     game.dungeonScenes = {"Scenes/Dungeon_1"};
     game.seaScenes = {"Scenes/SeaScenes_1"};
+
+    ScenesController& scenes = game.object().Add<ScenesController>();
+    scenes.gamePlayController = game;
+    scenes.loadingScreen = AddLoadingWindow(game.object());
+    scenes.loadingScreen->gamePlayController = game;
+    game.scenesController = scenes;
 }
 
 }  // namespace tide

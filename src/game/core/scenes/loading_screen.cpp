@@ -59,7 +59,10 @@ void LoadingScreen::StartLoadingToWorld() {
         return CallOffTrip();
     }
     // A window that is still closing from the last trip would otherwise hide itself in the middle of this one.
-    if (animator && !IsLoading()) animator->Rebind();
+    if (animator && !IsLoading()) {
+        animator->Rebind();
+        if (sceneType != CurrentScene::LoadingScreen) animator->SetTrigger("Open");
+    }
     loading_.Stop();
     operation_ = Scenes::LoadInBackground(path);
     operation_->allowActivation = false;
@@ -89,6 +92,11 @@ Routine LoadingScreen::FollowLoad() {
 
 void LoadingScreen::Starting() {
     if (operation_) operation_->allowActivation = true;
+}
+
+void LoadingScreen::ShowAtOnce(float progress) {
+    object().SetActive(true);
+    loadingSlider->SetValue(progress);
 }
 
 void LoadingScreen::Close() {

@@ -28,6 +28,8 @@ public:
     /// Lets the running load finish without waiting for the bar.
     void Starting();
 
+    /// Shows the window without its opening animation.
+    void ShowAtOnce(float progress);
     /// Plays the closing animation, which ends in `DisableWindow`.
     void Close();
     void DisableWindow();

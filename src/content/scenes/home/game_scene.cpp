@@ -1,0 +1,25 @@
+#include "content/scenes/home/game_scene.h"
+
+#include "content/prefabs/controller/controller.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/core/scenes/scenes_controller.h"
+
+namespace tide {
+namespace {
+
+/// The island is built anew on every return, and then given its saved state by the load chain.
+void BuildHomeIsland() {
+    const bool launching = !GamePlayController::Find();
+    GamePlayController& game = PlaceGameController();
+    // Takes over from the boot scene's window, so that the title fades instead of vanishing.
+    if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);
+}
+
+}  // namespace
+
+Scene GameScene() {
+    return {"GameScene", BuildHomeIsland};
+}
+
+}  // namespace tide

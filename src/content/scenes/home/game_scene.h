@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace tide {
+
+/// The home island.
+Scene GameScene();
+
+}  // namespace tide
