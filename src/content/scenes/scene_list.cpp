@@ -1,7 +1,15 @@
 #include "content/scenes/scene_list.h"
 
+#include "content/scenes/boot/boot_scene.h"
+#include "content/scenes/home/game_scene.h"
+#include "engine/scene/scenes.h"
+
 namespace tide {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    // The loading window knows the home island as build index 1, and the intro as 2.
+    Scenes::Register(BootScene());
+    Scenes::Register(GameScene());
+}
 
 }  // namespace tide

@@ -2,6 +2,10 @@
 
 #include "content/prefabs/controller/core_services.h"
 #include "content/prefabs/controller/sound.h"
+#include "content/windows/core/controller_panels.h"
+#include "content/windows/core/settings_window.h"
+#include "content/windows/core/travel_dialogs.h"
+#include "content/windows/daily_rewards_window.h"
 #include "content/windows/hud.h"
 #include "engine/scene/prefab.h"
 #include "game/core/controller/game_play_controller.h"
@@ -22,6 +26,10 @@ void AddFeatures(GamePlayController& game) {
 
     AddCameraRig(game);
     AddSceneTrips(game);
+    AddControllerPanels(game);
+    AddSettingsWindow(game);
+    AddTravelDialogs(game);
+    AddDailyRewards(game);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "content/art/effects.h"
 #include "content/windows/core/loading_window.h"
-#include "game/core/scenes/loading_screen.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -19,6 +18,7 @@
 #include "game/core/interface/ui_button_containers.h"
 #include "game/core/interface/widgets.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/economy/data/scrolls.h"
 

@@ -1,5 +1,6 @@
 #include "content/windows/core/controller_panels.h"
 
+#include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/interface/widgets.h"
@@ -7,15 +8,16 @@
 namespace tide {
 namespace {
 
-void AddBossBar(GamePlayController& game, Object& screen) {
-    Slider& bar = AddBar(screen, "BossBar", Centered(Pin::kTop, {10, -270}, {300, 30}), Tone::Red);
-    AddLabel(bar.object(), "boss.title", Centered(Pin::kTop, {0, 16}, {280, 30}), kLabelText.OneLine());
+void AddBossBar(GamePlayController& game) {
+    Slider& bar = AddBar(GetHudDock(game, HudDock::Status), "BossBar", Sized(260, 34), Tone::Red);
+    AddLabel(bar.object(), "boss.title", Filling(2), kSmallText.OneLine());
     AddIcon(bar.object(), "skull", Centered(Pin::kLeft, {-8, 2}, {56, 56}));
     bar.object().SetActive(false);
     game.bossFightPanel = bar;
 }
 
-void AddAttackCooldown(GamePlayController& game, Object& screen) {
+void AddAttackCooldown(GamePlayController& game) {
+    Object& screen = GetHudDock(game, HudDock::Free);
     Image& ring = AddImage(screen, "AttackCooldown", Centered(Pin::kCenter, {56, 20}, {30, 30}), RingSprite());
     ring.fill = ImageFill::Radial;
     game.attackCooldown = ring;
@@ -60,9 +62,8 @@ void AddTaskCompletedPanel(GamePlayController& game) {
 }  // namespace
 
 void AddControllerPanels(GamePlayController& game) {
-    Object& screen = AddScreen(game.object(), "FightOverlay", CanvasOrder::kHud);
-    AddBossBar(game, screen);
-    AddAttackCooldown(game, screen);
+    AddBossBar(game);
+    AddAttackCooldown(game);
     AddBrokenItemPopup(game);
     AddTaskCompletedPanel(game);
 }

@@ -25,7 +25,8 @@ Sprite VerticalGradient(std::string name, Color bottom, Color top) {
 void AddSkyAndSea(Object& screen) {
     // Whatever the window's shape, the two halves meet on the horizon and overhang the screen's edges.
     const Vec2 overhang{20, std::abs(kHorizon) + 20};
-    const Placement above{.anchorMin = Pin::kLeft, .pivot = Pin::kBottom, .position = {0, kHorizon - 4}, .size = overhang};
+    const Placement above{
+        .anchorMin = Pin::kLeft, .pivot = Pin::kBottom, .position = {0, kHorizon - 4}, .size = overhang};
     const Placement below{.anchorMax = Pin::kRight, .pivot = Pin::kTop, .position = {0, kHorizon}, .size = overhang};
     AddImage(screen, "Sky", above, VerticalGradient("title sky", kHaze, kZenith)).blocksPointer = true;
     AddImage(screen, "Sun", Centered(Pin::kCenter, {0, 90}, {760, 760}), SunburstSprite(), kWhite.WithAlpha(0.3f))
@@ -52,7 +53,8 @@ void AddScenery(Object& screen) {
 
 void AddTitle(Object& screen) {
     const TextStyle lettering = kBannerText.Size(96).OneLine();
-    AddText(screen, "TitleShadow", Centered(Pin::kCenter, {0, 292}, {500, 130}), lettering.Tint(palette::kInk), "TIDEHOLD");
+    AddText(screen, "TitleShadow", Centered(Pin::kCenter, {0, 292}, {500, 130}), lettering.Tint(palette::kInk),
+            "TIDEHOLD");
     AddText(screen, "Title", Centered(Pin::kCenter, {0, 300}, {500, 130}), lettering.Tint(palette::kGold), "TIDEHOLD");
 }
 
@@ -60,9 +62,9 @@ StateMachine OpeningAndClosing() {
     StateMachine machine;
     machine.Add("Shown");
     machine.Add("Opening", Clip(kFadeInSeconds).Float("Alpha", {{0, 0}, {kFadeInSeconds, 1}}));
-    machine.Add("Closing", Clip(kFadeOutSeconds)
-                               .Float("Alpha", {{0, 1}, {kFadeOutSeconds, 0}})
-                               .Event(kFadeOutSeconds, "DisableWindow"));
+    machine.Add(
+        "Closing",
+        Clip(kFadeOutSeconds).Float("Alpha", {{0, 1}, {kFadeOutSeconds, 0}}).Event(kFadeOutSeconds, "DisableWindow"));
     machine.FromAny("Closing").On("Close").Fade(0);
     machine.FromAny("Opening").On("Open").Fade(0);
     return machine;
@@ -84,7 +86,8 @@ LoadingScreen& AddLoadingWindow(Object& parent) {
     CanvasGroup& group = screen.Add<CanvasGroup>();
     Animator& animator = screen.Add<Animator>(OpeningAndClosing());
     animator.realTime = true;
-    animator.BindFloat("Alpha", [&group](float alpha) { group.alpha = alpha; }, 1);
+    animator.BindFloat(
+        "Alpha", [&group](float alpha) { group.alpha = alpha; }, 1);
     animator.Bind("DisableWindow", &window, &LoadingScreen::DisableWindow);
     window.animator = animator;
     return window;

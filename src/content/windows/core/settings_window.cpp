@@ -1,8 +1,8 @@
 #include "content/windows/core/settings_window.h"
 
+#include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "game/core/controller/game_play_controller.h"
-#include "game/core/interface/ui_button_containers.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/localization/settings_script.h"
 #include "game/core/sound/sound_manager.h"
@@ -39,7 +39,9 @@ void AddLanguagePicker(Object& column, SettingsScript& settings) {
 void AddSettingsWindow(GamePlayController& game) {
     const Window window =
         AddWindow(game.object(), "SettingsWindow", {.titleKey = "settings.title", .size = {470, 410}});
-    game.uIButtonData->Register("SettingsWindow", window.root);
+    AddHudButton(game, HudButton::Settings).onClick.Subscribe(&window.root, [&root = window.root] {
+        root.SetActive(true);
+    });
     Object& column = AddColumn(window.body, "Rows", Filling(), 12);
 
     SoundManager* sound = game.soundManager;

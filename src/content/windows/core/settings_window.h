@@ -4,7 +4,7 @@ namespace tide {
 
 class GamePlayController;
 
-/// The language picker and the two sound switches, registered as "SettingsWindow". Needs the sound manager.
+/// The language picker and the two sound switches, and the button that opens them. Needs the sound manager.
 void AddSettingsWindow(GamePlayController& game);
 
 }  // namespace tide

@@ -6,6 +6,7 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/core/travel/scenes_timer_script.h"
 
 namespace tide {
 
@@ -43,6 +44,9 @@ void ScenesController::GoToBattleShips() {
 }
 
 void ScenesController::GoToBase() {
+    ScenesTimerScript* timer = gamePlayController->scenesTimerScript;
+    if (timer && gamePlayController->currentScene == CurrentScene::Dungeon) Start(timer->SaveLastTimeOfDungeon());
+    if (timer && gamePlayController->currentScene == CurrentScene::World) Start(timer->SaveLastTimeOfIsland());
     OpenWindow(CurrentScene::Base);
     gamePlayController->DeactivateBaseDialog();
     gamePlayController->saveController->SaveProgress();

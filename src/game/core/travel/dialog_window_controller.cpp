@@ -1,0 +1,53 @@
+#include "game/core/travel/dialog_window_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/localization/localization_manager.h"
+
+namespace tide {
+
+void DialogWindowController::SignalReady() {
+    if (mainAnimator) mainAnimator->SetTrigger("Ready");
+}
+
+void DialogWindowController::WaitingForRequest(bool request) {
+    SignalReady();
+    requestWaitPanel->SetActive(request);
+    if (!request) return;
+    // The buttons of the last visit must not be there to tap while this one is being checked.
+    waitingDialog->SetActive(false);
+    actionDialog->SetActive(false);
+}
+
+void DialogWindowController::SetActionDialog() {
+    SignalReady();
+    waitingDialog->SetActive(false);
+    actionDialog->SetActive(true);
+    RefreshActionButtons();
+}
+
+void DialogWindowController::SetWaitingDialog() {
+    waitingDialog->SetActive(true);
+    actionDialog->SetActive(false);
+}
+
+void DialogWindowController::RefreshActionButtons() {
+    if (!SeaGoButton || !SeaHintText) return;
+    const GamePlayController* game = GamePlayController::Find();
+    if (!game) Log::Warning("DialogWindowController: GamePlayController с тегом 'GPC' не найден.");
+    const std::string reason = game ? WhyNotSeaworthy(*game) : Localized("travel.chooseShip");
+    SeaHintText->text = Trimmed(reason);
+    SeaGoButton->interactable = SeaHintText->text.empty();
+    SeaHintText->object().SetActive(!SeaGoButton->interactable);
+}
+
+std::string DialogWindowController::WhyNotSeaworthy(const GamePlayController& game) {
+    if (!game.playerShipsData) return Localized("travel.chooseShip");
+    return {};
+}
+
+}  // namespace tide
