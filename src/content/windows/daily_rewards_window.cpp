@@ -27,7 +27,8 @@ std::vector<RewardData> LoadRewards(AllItemsData& items) {
     const Status status = LoadData("daily_rewards.json", rewards, DataLinks().Add<ItemData_Scriptable>(findItem));
     if (!status) Log::Error("{}", status.Error());
     for (RewardData& reward : rewards) {
-        reward.icon = reward.itemReward ? reward.itemReward->itemSprite : ResourceManager::GetResourceSprite(reward.type);
+        reward.icon =
+            reward.itemReward ? reward.itemReward->itemSprite : ResourceManager::GetResourceSprite(reward.type);
     }
     return rewards;
 }
@@ -49,7 +50,8 @@ RewardContainer& AddDayCell(Object& parent, int day, Vec2 size, Tone tone) {
     header.Get<Image>()->color = ToneColor(tone);
     cell.dayText = AddText(header, "Day", Filling({6, 2}), kLabelText.Size(20).OneLine());
     cell.rewardIcon = AddIcon(card, "", Centered(Pin::kCenter, middle, Vec2(size.y * 0.55f)));
-    cell.countText = AddText(card, "Count", Pinned(Pin::kBottomRight, {-12, 10}, {90, 32}), kTitleText.Size(27).Right());
+    cell.countText =
+        AddText(card, "Count", Pinned(Pin::kBottomRight, {-12, 10}, {90, 32}), kTitleText.Size(27).Right());
     return cell;
 }
 
@@ -72,7 +74,8 @@ void AddDailyRewards(GamePlayController& game) {
     // The last day is the grand prize, and has a row to itself.
     const int days = static_cast<int>(manager.rewardsList.size());
     Object& grid = FitContent(AddGrid(column, "Days", Sized(0, 0), kColumns, kCellSize, kGap));
-    for (int day = 1; day < days; ++day) manager.rewardsObject.emplace_back(AddDayCell(grid, day, kCellSize, Tone::Blue));
+    for (int day = 1; day < days; ++day)
+        manager.rewardsObject.emplace_back(AddDayCell(grid, day, kCellSize, Tone::Blue));
     const Vec2 wide{kColumns * (kCellSize.x + kGap) - kGap, 172};
     manager.rewardsObject.emplace_back(AddDayCell(column, days, wide, Tone::Gold));
 

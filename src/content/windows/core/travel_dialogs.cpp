@@ -35,10 +35,15 @@ struct PortalDialog {
 };
 
 // The player closes these by walking off the portal, so they leave the joystick free.
-PortalDialog AddPortalDialog(GamePlayController& game, std::string name, std::string titleKey, Tone tone, float height) {
-    const Window window = AddWindow(
-        game.object(), std::move(name),
-        {.titleKey = std::move(titleKey), .size = {480, height}, .tone = tone, .modal = false, .pin = Pin::kTop, .offset = {0, -110}});
+PortalDialog AddPortalDialog(GamePlayController& game, std::string name, std::string titleKey, Tone tone,
+                             float height) {
+    const Window window = AddWindow(game.object(), std::move(name),
+                                    {.titleKey = std::move(titleKey),
+                                     .size = {480, height},
+                                     .tone = tone,
+                                     .modal = false,
+                                     .pin = Pin::kTop,
+                                     .offset = {0, -110}});
     DialogWindowController& controller = window.root.Add<DialogWindowController>();
     controller.requestWaitPanel = AddPleaseWait(window.body, "RequestWait", "travel.checking");
     controller.actionDialog = AddColumn(window.body, "Action", Filling(), 10);
@@ -65,7 +70,8 @@ void AddIslandDialog(GamePlayController& game) {
     const PortalDialog dialog = AddPortalDialog(game, "IslandDialog", "travel.title", Tone::Blue, 400);
     Object& action = *dialog.controller.actionDialog;
     AddSummary(action, "portal_island", "travel.islandHint");
-    AddTripButton(game, action, "GoToWorld", {.key = "travel.island", .icon = "IronSword"}, &ScenesController::GoToWorld);
+    AddTripButton(game, action, "GoToWorld", {.key = "travel.island", .icon = "IronSword"},
+                  &ScenesController::GoToWorld);
     dialog.controller.SeaGoButton =
         AddTripButton(game, action, "GoToSea", {.key = "travel.sea", .icon = "sail", .tone = Tone::Blue},
                       &ScenesController::GoToBattleShips);
@@ -85,9 +91,12 @@ void AddDungeonDialog(GamePlayController& game) {
 }
 
 void AddHomeDialog(GamePlayController& game) {
-    const Window window = AddWindow(
-        game.object(), "BaseDialog",
-        {.titleKey = "travel.defeated", .size = {460, 280}, .tone = Tone::Red, .order = CanvasOrder::kPopup, .closing = Closing::None});
+    const Window window = AddWindow(game.object(), "BaseDialog",
+                                    {.titleKey = "travel.defeated",
+                                     .size = {460, 280},
+                                     .tone = Tone::Red,
+                                     .order = CanvasOrder::kPopup,
+                                     .closing = Closing::None});
     Object& column = AddColumn(window.body, "Action", Filling(), 14);
     AddSummary(column, "skull", "travel.homeHint");
     AddTripButton(game, column, "GoToBase", {.key = "travel.home", .icon = "home"}, &ScenesController::GoToBase);
@@ -102,9 +111,9 @@ StateMachine HeadShake() {
 }
 
 void AddNoNetworkPanel(GamePlayController& game) {
-    const Window window = AddWindow(
-        game.object(), "NoNetworkDialog",
-        {.titleKey = "network.title", .size = {460, 380}, .tone = Tone::Red, .order = CanvasOrder::kPopup});
+    const Window window =
+        AddWindow(game.object(), "NoNetworkDialog",
+                  {.titleKey = "network.title", .size = {460, 380}, .tone = Tone::Red, .order = CanvasOrder::kPopup});
     InternetController& internet = game.object().Add<InternetController>();
     internet.gamePlayController = game;
     internet.noNetworkDialog = window.root;
