@@ -41,8 +41,8 @@ void AddScenery(Object& screen) {
         Vec2 offset;
         float width;
     };
-    for (const auto [offset, width] : {Cloud{{-190, 150}, 190}, Cloud{{205, 105}, 150}, Cloud{{170, 415}, 170},
-                                       Cloud{{-520, 300}, 260}, Cloud{{560, 220}, 230}}) {
+    for (const auto& [offset, width] : {Cloud{{-190, 150}, 190}, Cloud{{205, 105}, 150}, Cloud{{170, 415}, 170},
+                                        Cloud{{-520, 300}, 260}, Cloud{{560, 220}, 230}}) {
         AddIcon(screen, "title_cloud", Centered(Pin::kCenter, offset, {width, width}));
     }
     AddIcon(screen, "title_island", Centered(Pin::kCenter, {0, -20}, {520, 520}));
