@@ -126,14 +126,16 @@ private:
             return Lerp(color, toward, 0.4f + 0.6f * Noise(part[i].at, 7, 3)).Shade(shade);
         };
         for (std::size_t i = 2; i < part.size(); ++i) {
-            ChunkAt(part[0].at).Triangle(OnGround(part[0].at), OnGround(part[i - 1].at), OnGround(part[i].at), tone(0),
-                                         tone(i - 1), tone(i));
+            ChunkAt(part[0].at)
+                .Triangle(OnGround(part[0].at), OnGround(part[i - 1].at), OnGround(part[i].at), tone(0), tone(i - 1),
+                          tone(i));
         }
     }
 
     Profile ProfileAt(const Sample& edge) const {
         // Outward, and the share of the way down to the sea. The turf overhangs a cliff a little.
-        constexpr Vec2 kCliff[kRings] = {{0, 0}, {0.14f, 0.17f}, {0.04f, 0.24f}, {0.28f, 0.6f}, {0.36f, 1}, {0.4f, 1.3f}};
+        constexpr Vec2 kCliff[kRings] = {{0, 0},        {0.14f, 0.17f}, {0.04f, 0.24f},
+                                         {0.28f, 0.6f}, {0.36f, 1},     {0.4f, 1.3f}};
         constexpr Vec2 kBeach[kRings] = {{0, 0}, {0.6f, 0.14f}, {1.25f, 0.45f}, {1.65f, 0.7f}, {2.1f, 1}, {2.4f, 1.3f}};
         const float beach = EaseInOut(InverseLerp(0.8f, -1.5f, edge.sand));
         const Vec2 outward = plan_.land.Outward(edge.at);
@@ -179,7 +181,9 @@ private:
         if (on == Litter::On::Sand) return sand < -0.4f;
         if (sand < 0.1f) return false;
         const float path = plan_.paths.DistanceTo(at);
-        return on == Litter::On::Turf ? path > 0.3f : on == Litter::On::Path ? path < -0.3f : std::abs(path - 0.1f) < 0.15f;
+        return on == Litter::On::Turf   ? path > 0.3f
+               : on == Litter::On::Path ? path < -0.3f
+                                        : std::abs(path - 0.1f) < 0.15f;
     }
 
     void Strew(const Litter& litter, const Rect& extent) {

@@ -56,7 +56,8 @@ void DressCoast(Object& parent, const PreparedIsland& island, Water& sea) {
             place(dice.Pick(props), OnGround(inland));
         }
         const Vec2 offshore = shore.from + shore.outward * dice.Range(0.6f, 3.5f);
-        if (!plan.theme.seaProps.empty() && dice.Chance(0.07f) && plan.land.DistanceTo(offshore) > 1 && claim(offshore)) {
+        if (!plan.theme.seaProps.empty() && dice.Chance(0.07f) && plan.land.DistanceTo(offshore) > 1 &&
+            claim(offshore)) {
             const Prop& rock = dice.Pick(plan.theme.seaProps);
             place({rock.mesh}, OnGround(offshore, plan.seaLevel - 0.1f));
             sea.AddRoundShore(offshore, rock.radius * 0.9f);

@@ -158,7 +158,9 @@ MeshPtr Tuft(Color color) {
 
 MeshPtr Flower(Color petals) {
     return Variant("Flower", 0, petals, [=](MeshBuilder& b) {
-        b.Sway(0.2f, 0, 0.2f).Paint(palette::kLeafDark).Face({{-0.2f, 0.03f, 0}, {0, 0.02f, 0.07f}, {0.2f, 0.03f, 0}, {0, 0.02f, -0.07f}});
+        b.Sway(0.2f, 0, 0.2f)
+            .Paint(palette::kLeafDark)
+            .Face({{-0.2f, 0.03f, 0}, {0, 0.02f, 0.07f}, {0.2f, 0.03f, 0}, {0, 0.02f, -0.07f}});
         b.Paint(petals).Disc({0, 0.17f, 0}, 0.125f, 5);
         b.Paint(petals == palette::kGold ? palette::kFire : palette::kGold).Disc({0, 0.185f, 0}, 0.055f, 4);
     });
@@ -185,9 +187,10 @@ MeshPtr Mushroom(Color cap) {
 MeshPtr Shell() {
     return SharedMesh("Shell", [](MeshBuilder& b) {
         for (int rib = -2; rib <= 2; ++rib) {
-            b.Paint(rib % 2 ? Lerp(palette::kBlossom, kWhite, 0.45f) : palette::kCloth).At({}, {0, 24.0f * rib, 0}, [&] {
-                b.Face({{0, 0.05f, 0}, {-0.055f, 0.03f, 0.25f}, {0.055f, 0.03f, 0.25f}});
-            });
+            b.Paint(rib % 2 ? Lerp(palette::kBlossom, kWhite, 0.45f) : palette::kCloth)
+                .At({}, {0, 24.0f * rib, 0}, [&] {
+                    b.Face({{0, 0.05f, 0}, {-0.055f, 0.03f, 0.25f}, {0.055f, 0.03f, 0.25f}});
+                });
         }
     });
 }

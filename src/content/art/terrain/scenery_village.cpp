@@ -119,7 +119,9 @@ Prop Cart() {
             AddWheel(b, {0.52f, 0.4f, -0.1f}, 0.42f);
             b.Paint(kWoodLight).Beam({0.36f, 0.5f, 0.6f}, {0.3f, 0.06f, 1.6f}, {0.08f, 0.08f});
         });
-        b.Paint(kStone, 0.08f).Lump({0.1f, 0.86f, 0.28f}, Vec3(0.36f), 0.2f, 0).Lump({-0.1f, 0.86f, -0.28f}, Vec3(0.4f), 0.2f, 0);
+        b.Paint(kStone, 0.08f)
+            .Lump({0.1f, 0.86f, 0.28f}, Vec3(0.36f), 0.2f, 0)
+            .Lump({-0.1f, 0.86f, -0.28f}, Vec3(0.4f), 0.2f, 0);
     };
     return {SharedMesh("Cart", build), 0.7f};
 }
@@ -192,7 +194,8 @@ Object& PlaceFence(Object& parent, Vec3 from, Vec3 to) {
     for (int post = 0; post <= spans; ++post) {
         b.Paint(kWood, 0.05f).TaperedBox({0, 0, length * post / spans}, {0.18f, 0.18f}, {0.14f, 0.14f}, 0.85f);
     }
-    for (const float y : {0.32f, 0.64f}) b.Paint(kWoodLight).Beam({0, y, -0.15f}, {0, y, length + 0.15f}, {0.07f, 0.13f});
+    for (const float y : {0.32f, 0.64f})
+        b.Paint(kWoodLight).Beam({0, y, -0.15f}, {0, y, length + 0.15f}, {0.07f, 0.13f});
     Object& fence = PlaceAlong(parent, b.Build("Fence"), from, to);
     fence.Add<NavObstacle>(Vec3(0.1f, 1, length), Vec3(0, 0.5f, length / 2));
     return fence;

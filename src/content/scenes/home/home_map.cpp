@@ -11,9 +11,9 @@ constexpr Site kYards[] = {kWorkbench, kTradeStore, kLumberjack,  kWarehouse, kA
                            kIronPress, kArmorStore, kBatteryShop, kIronMiner, kKiln};
 
 void DrawCoast(IslandPlan& plan) {
-    plan.land.Box({1, -8}, {18, 26}, 7);       // The beach.
-    plan.land.Box({0, 13.5f}, {50, 28}, 6);    // The village.
-    plan.land.Box({7.8f, 31}, {31, 21}, 6);    // The northern heights.
+    plan.land.Box({1, -8}, {18, 26}, 7);     // The beach.
+    plan.land.Box({0, 13.5f}, {50, 28}, 6);  // The village.
+    plan.land.Box({7.8f, 31}, {31, 21}, 6);  // The northern heights.
     plan.land.Circle({-1, 38}, 5).Circle({24, 7}, 3.5f).Circle({-23.5f, 9}, 3).Circle({23.5f, 21}, 3.4f);
     plan.land.Box(OnMap(kIslet), {12, 9.5f}, 4.5f).Circle({-16.5f, 34.2f}, 2);
     plan.land.Cut({-11, 31.5f}, {-11, 46}, 5).Cut({-12, 29.8f}, {-30, 29.8f}, 3.2f);  // The channel.
@@ -28,7 +28,8 @@ void DrawPaths(IslandPlan& plan) {
     Region& paths = plan.paths;
     paths.Trail({{-0.2f, -10}, {0.7f, -5}, {-0.3f, 1}, {0.3f, 9}, {-0.3f, 22}, {0.3f, 29}, {0, 33.5f}}, kRoad);
     paths.Trail({{-16, 5.4f}, {-11, 4.4f}, {-5, 3.4f}, {5, 3.4f}, {10, 4.4f}, {16, 4.8f}}, kLane);
-    paths.Trail({OnMap(kClientJetty), {-15, 17.4f}, {-7, 18}, {8, 17.6f}, {17, 18}, {17, 26}, {17, 32}, {13, 32.6f}}, kLane);
+    paths.Trail({OnMap(kClientJetty), {-15, 17.4f}, {-7, 18}, {8, 17.6f}, {17, 18}, {17, 26}, {17, 32}, {13, 32.6f}},
+                kLane);
     paths.Trail({{0, 33}, {-4, 34.2f}, {-6.5f, 34}}, kLane).Trail({{-15.6f, 34}, {-18, 34.4f}, {-19.5f, 36}}, kLane);
     paths.Trail({{0, 33}, {5, 32}, {11, 32.8f}}, kLane);
     paths.Circle(OnMap(kSquare), 3);
@@ -47,12 +48,13 @@ void KeepSitesClear(IslandPlan& plan) {
         plan.open.Circle(OnMap(site.zone), 2.6f).Circle(OnMap(site.position), 3);
     };
     for (const Site& site : kYards) clear(site);
-    for (const Site& site : {kPlayerShip, kHarbor, kTowers[0], kTowers[1], kTrap, kDungeonPortal, kTravelPortal, kBridge}) {
+    for (const Site& site :
+         {kPlayerShip, kHarbor, kTowers[0], kTowers[1], kTrap, kDungeonPortal, kTravelPortal, kBridge}) {
         clear(site);
     }
     using Spots = std::span<const Vec3>;
-    for (const Spots spots : std::initializer_list<Spots>{kAppleTrees, kTrees, kStoneMines, kSulfurMines, kDeepIronMines,
-                                                          kCharcoalMines, kGoldMines, kWaveSpawns}) {
+    for (const Spots spots : std::initializer_list<Spots>{kAppleTrees, kTrees, kStoneMines, kSulfurMines,
+                                                          kDeepIronMines, kCharcoalMines, kGoldMines, kWaveSpawns}) {
         for (const Vec3& spot : spots) plan.open.Circle(OnMap(spot), 2.4f);
     }
     for (const Area& area : kAreas) plan.open.Trail({OnMap(area.obstacles[0]), OnMap(area.obstacles[2])}, 5);
