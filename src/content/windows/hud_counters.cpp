@@ -23,7 +23,7 @@ std::string Abbreviated(int amount) {
 }
 
 ResourceUIItem& AddCounterChip(Object& parent, const std::string& icon, float width, float height) {
-    ResourceUIItem& chip = AddChip(parent, "Counter" + icon, Sized(width, height), icon);
+    ResourceUIItem& chip = AddChip(parent, "Counter" + icon, Sized(width, height), icon, Surface::Shade);
     chip.object().Add<PopIn>(1.2f);
     return chip;
 }

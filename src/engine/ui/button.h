@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/math/color.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/sprite.h"
 
 namespace tide {
 
@@ -13,7 +14,9 @@ public:
     /// Raised as the finger lands, for a sound or a tremor.
     Event<> onPress;
     float pressedScale = 0.92f;
-    Color disabledTint{0.62f, 0.62f, 0.66f, 1};
+    Color disabledTint{0.8f, 0.8f, 0.84f, 1};
+    /// Optional: shown in place of the sprite of its own image while it is not `interactable`.
+    Sprite disabledSprite;
 
     /// The scale to draw it at now.
     float DrawnScale() const;

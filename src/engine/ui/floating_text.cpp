@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
-#include "engine/ui/image.h"
+#include "engine/ui/sprite_cache.h"
 #include "engine/ui/text_block.h"
 
 namespace tide {
@@ -43,16 +43,17 @@ void Paint(CanvasPainter& painter, const Floater& floater) {
 
     const TextBlock block({.text = floater.text, .fontSize = style.fontSize});
     const float iconSide = style.icon ? style.fontSize * 1.3f : 0;
+ const float indent = iconSide * 1.1f;
     const float scale =
         Lerp(0.4f, 1.0f, age / kPopSeconds) * (1 + 0.3f * std::sin(Clamp01(age / kPopSeconds / 1.5f) * kPi));
     const Vec2 center = Vec2(onScreen) / Canvas::ScreenScale() + Vec2(floater.drift, style.rise) * EaseOut(life);
     const Affine atCenter{{scale, 0}, {0, scale}, center};
     const Color fade = kWhite.WithAlpha(1 - InverseLerp(kFadeFrom, 1, life));
 
-    const float left = -(block.extent.x + iconSide) / 2;
+    const float left = -(block.extent.x + indent) / 2;
     painter.Begin(atCenter * Affine{.origin = {left, -iconSide / 2}}, fade);
-    if (style.icon) Image(style.icon).Paint(painter, Vec2(iconSide));
-    painter.Begin(atCenter * Affine{.origin = {left + iconSide, -block.extent.y / 2}}, fade);
+    if (style.icon) painter.Quad({{}, Vec2(iconSide)}, Static<SpriteCache>().Find(style.icon, iconSide), kWhite);
+    painter.Begin(atCenter * Affine{.origin = {left + indent, -block.extent.y / 2}}, fade);
     block.Paint(painter, block.extent, {}, style.color, kOutline);
 }
 

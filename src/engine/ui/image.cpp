@@ -6,6 +6,8 @@
 
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/sprite_cache.h"
 
@@ -66,11 +68,17 @@ void PaintRadial(CanvasPainter& painter, const Rect& rect, float amount, const A
 }  // namespace
 
 void Image::Paint(CanvasPainter& painter, Vec2 size) const {
-    if (!sprite && !solid) return;
-    const SpritePainting* painting = sprite.Painting();
+    const Button* button = object().Get<Button>();
+ const bool isGreyed = button && !button->interactable && button->disabledSprite;
+ PaintSprite(painter, isGreyed ? button->disabledSprite : sprite, size);
+}
+
+void Image::PaintSprite(CanvasPainter& painter, const Sprite& look, Vec2 size) const {
+ if (!look && !solid) return;
+    const SpritePainting* painting = look.Painting();
     const float side = std::min(size.x, size.y);
-    const AtlasRegion region = sprite ? Static<SpriteCache>().Find(sprite, side) : AtlasRegion{};
-    const Vec2 margin = sprite && !painting ? (size - side) / 2.0f : Vec2();
+    const AtlasRegion region = look ? Static<SpriteCache>().Find(look, side) : AtlasRegion{};
+    const Vec2 margin = look && !painting ? (size - side) / 2.0f : Vec2();
     const Rect rect{margin, size - margin};
     const Color tint = shiny ? color * Lerp(kWhite, kShine, 0.5f + 0.5f * std::sin(Time::RealNow() * 6)) : color;
 

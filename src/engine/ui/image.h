@@ -24,6 +24,9 @@ public:
     explicit Image(Sprite sprite = {}, Color tint = kWhite) : sprite(std::move(sprite)) { color = tint; }
 
     void Paint(CanvasPainter& painter, Vec2 size) const override;
+
+private:
+    void PaintSprite(CanvasPainter& painter, const Sprite& look, Vec2 size) const;
 };
 
 }  // namespace tide

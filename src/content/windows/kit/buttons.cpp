@@ -52,9 +52,10 @@ void AddFace(Object& button, const ButtonLook& look, float height) {
 
 Button& AddButton(Object& parent, std::string name, const Placement& placement, const ButtonLook& look) {
     const Sprite background = look.round ? RoundButtonSprite(look.tone) : ButtonSprite(look.tone);
-    Object& button = AddImage(parent, std::move(name), placement, background).object();
-    AddFace(button, look, placement.size.y);
-    return MakeButton(button);
+    Button& button = MakeButton(AddImage(parent, std::move(name), placement, background).object());
+    button.disabledSprite = look.round ? RoundButtonSprite(Tone::Grey) : ButtonSprite(Tone::Grey);
+    AddFace(button.object(), look, placement.size.y);
+    return button;
 }
 
 Text& ButtonText(const Button& button) {

@@ -29,3 +29,4 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/interface/widgets.h"

@@ -168,10 +168,11 @@ Sprite RibbonSprite(Tone tone) {
     return Painted(Toned("Ribbon", tone), kSize, {60, 36}, [color = ToneColor(tone), kSize](Brush& brush) {
         const Vec2 fromEnd(std::min(brush.Point().x, kSize.x - brush.Point().x), brush.Point().y);
         const float notch = (15 - fromEnd.x - std::abs(fromEnd.y - 24) * 0.65f) * 0.84f;
-        const float tails = std::max(brush.Box({0, 24, 0, 0}, 4), notch);
+        const float tails = std::max({brush.Box({0, 24, 0, 0}, 4), notch, fromEnd.x - 50});
         brush.Fill(tails, kInk);
         brush.Fill(tails + kLine, Deep(color));
-        brush.Fill(std::max(tails + kLine, 30 + (12 - fromEnd.y) * 1.6f - fromEnd.x), Deep(Deep(color)));
+        const float fold = std::max(tails + kLine, (48 - fromEnd.x) * 0.5f - fromEnd.y + 2);
+ brush.Fill(std::max(fold, 30 - fromEnd.x), Deep(Deep(color)));
         brush.Fill(brush.Box({28, 0, 28, 10}, 12), kInk);
         brush.Fill(brush.Box({31, 3, 31, 13}, 9), Deep(color));
         brush.Fill(brush.Box({31, 3, 31, 18}, 9), Light(color, 0.55f));

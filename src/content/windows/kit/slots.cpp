@@ -33,14 +33,14 @@ SlotParts MakeSlot(Object& object, const Placement& placement, std::string icon)
     return {frame, picture, AddText(object, "Amount", BottomStrip(24, {8, 8}), kLabelText.Size(21).Right().OneLine())};
 }
 
-ResourceUIItem& AddChip(Object& parent, std::string name, const Placement& placement, std::string icon) {
-    return MakeChip(parent.AddChild(std::move(name)), placement, std::move(icon));
+ResourceUIItem& AddChip(Object& parent, std::string name, const Placement& placement, std::string icon, Surface pill) {
+    return MakeChip(parent.AddChild(std::move(name)), placement, std::move(icon), pill);
 }
 
-ResourceUIItem& MakeChip(Object& object, const Placement& placement, std::string icon) {
+ResourceUIItem& MakeChip(Object& object, const Placement& placement, std::string icon, Surface pill) {
     Element::Of(object).SetPlacement(placement);
     const float height = placement.size.y > 0 ? placement.size.y : 36;
-    AddPanel(object, "Pill", Filling({height * 0.3f, 2, 0, 2}), Surface::Shade);
+    AddPanel(object, "Pill", Filling({height * 0.3f, 2, 0, 2}), pill);
     ResourceUIItem& chip = object.Add<ResourceUIItem>();
     chip.icon = AddIcon(object, std::move(icon), Pinned(Pin::kLeft, {-2, 0}, Vec2(height * 1.15f)));
     chip.amountText =

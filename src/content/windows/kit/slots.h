@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/windows/kit/skin.h"
 #include "engine/math/color.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/placement.h"
@@ -28,9 +29,9 @@ Color RarityColor(ItemData_Scriptable::ItemRarity rarity);
 SlotParts AddSlot(Object& parent, std::string name, const Placement& placement, std::string icon = {});
 SlotParts MakeSlot(Object& object, const Placement& placement, std::string icon = {});
 
-/// An icon and an amount on a dark pill, best about 120 x 36.
-ResourceUIItem& AddChip(Object& parent, std::string name, const Placement& placement, std::string icon = {});
-ResourceUIItem& MakeChip(Object& object, const Placement& placement, std::string icon = {});
+/// An icon and an amount on a pill, best about 120 x 36.
+ResourceUIItem& AddChip(Object& parent, std::string name, const Placement& placement, std::string icon = {}, Surface pill = Surface::Well);
+ResourceUIItem& MakeChip(Object& object, const Placement& placement, std::string icon = {}, Surface pill = Surface::Well);
 
 // Entries with a `ResourceUIItem`, for lists of costs and rewards.
 Prefab ChipPrefab(Vec2 size = {124, 38});

@@ -1,0 +1,136 @@
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/floating_joystick.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "tests/engine/ui/interface_fixture.h"
+
+namespace tide {
+namespace {
+
+constexpr Vec2 kMiddle{270, 480};
+
+class PointerTest : public InterfaceTest {
+protected:
+    Button& AddCountingButton(Object& parent, const Placement& placement = Sized(100, 100)) {
+        Button& button = AddElement(parent, "Button", placement).Add<Button>();
+        button.onClick.Subscribe(&button, [this] { ++clicks; });
+        return button;
+    }
+
+    Object& AddCover() {
+        Object& cover = AddElement(AddCanvas(5), "Cover");
+        cover.Add<Image>().blocksPointer = true;
+        return cover;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, AClickMustBeginAndEndOnAUsableUncoveredButton) {
+    Time::SetScale(0);
+    CanvasGroup& group = canvas.Add<CanvasGroup>();
+    Button& button = AddCountingButton(canvas);
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+
+    Press(kMiddle);
+    Lift({10, 10});
+    Press({10, 10});
+    Lift(kMiddle);
+    for (bool* needed : {&button.interactable, &group.interactable, &group.blocksRaycasts}) {
+        *needed = false;
+        Tap(kMiddle);
+        *needed = true;
+    }
+    Object& cover = AddCover();
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+
+    cover.SetActive(false);
+    Press(kMiddle);
+    Destroy(button.object());
+    engine.RunFrames();
+    Lift(kMiddle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ADragOverAButtonScrollsInsteadAndTheListSpringsBackToItsEnd) {
+    ScrollView& view = AddElement(canvas, "View", Sized(300, 300)).Add<ScrollView>();
+    view.content = Element::Of(AddElement(view.object(), "Content", TopStrip(700)));
+    AddCountingButton(view.content->object(), Filling());
+    Tap({270, 200});
+    EXPECT_EQ(clicks, 0) << "the part that is clipped away";
+
+    Press(kMiddle);
+    for (float y = 20; y <= 100; y += 20) MoveTo(kMiddle + Vec2(0, y));
+    EXPECT_FLOAT_EQ(view.content->position.y, 100);
+    Lift(kMiddle + Vec2(0, 100));
+    engine.RunSeconds(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(view.content->position.y, 200) << "flung on";
+
+    view.content->size.y = 350;
+    engine.RunSeconds(1);
+    EXPECT_FLOAT_EQ(view.content->position.y, 50);
+    engine.Device().Send({.kind = InputEvent::Kind::Wheel, .position = kMiddle, .wheel = 1});
+    engine.RunFrames();
+    EXPECT_FLOAT_EQ(view.VerticalPosition(), 1);
+}
+
+TEST_F(PointerTest, ASliderFollowsTheFingerAndABarLetsItThrough) {
+    AddCountingButton(canvas);
+    Slider& slider = AddElement(canvas, "Slider", Sized(200, 50)).Add<Slider>();
+    slider.wholeNumbers = true;
+    slider.SetRange(1, 21);
+    std::vector<float> reported;
+    slider.onValueChanged.Subscribe(&slider, [&](float value) { reported.push_back(value); });
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+
+    slider.handle = Element::Of(AddElement(slider.object(), "Handle"));
+    Press(kMiddle + Vec2(3, 0));
+    MoveTo({530, 20});
+    Lift({530, 20});
+    slider.SetMax(5);
+    EXPECT_EQ(reported, (std::vector<float>{11, 21, 5}));
+}
+
+TEST_F(PointerTest, TheJoystickLetsGoWhenHiddenAndIgnoresKeysUnderAWindow) {
+    FloatingJoystick& joystick = AddElement(canvas, "Joystick").Add<FloatingJoystick>();
+    Press(kMiddle);
+    MoveTo(kMiddle + Vec2(joystick.radius / 2, 0));
+    EXPECT_EQ(joystick.Direction(), Vec2(0.5f, 0));
+    MoveTo(kMiddle + Vec2(0, -400));
+    EXPECT_EQ(joystick.Direction(), Vec2(0, -1));
+
+    canvas.SetActive(false);
+    engine.RunFrames();
+    canvas.SetActive(true);
+    MoveTo(kMiddle + Vec2(0, -300));
+    EXPECT_EQ(joystick.Direction(), Vec2());
+
+    engine.Device().Send({.kind = InputEvent::Kind::KeyDown, .key = InputEvent::Key::Left});
+    engine.RunFrames();
+    EXPECT_EQ(joystick.Direction(), Vec2(-1, 0));
+    AddCover();
+    EXPECT_EQ(joystick.Direction(), Vec2());
+}
+
+TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) {
+    AddElement(AddCanvas(-1), "Joystick").Add<FloatingJoystick>();
+    Object& sign = Object::Create("Sign", {2, 1, 3});
+    sign.Add<Canvas>().space = CanvasSpace::World;
+    AddCountingButton(sign, Sized(60, 60));
+
+    const Vec2 seenAt(Camera::Main().WorldToScreen(sign.Position()));
+    Tap(seenAt + Vec2(100, 0));
+    EXPECT_EQ(clicks, 0);
+    Tap(seenAt);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace tide
