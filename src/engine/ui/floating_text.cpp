@@ -43,7 +43,7 @@ void Paint(CanvasPainter& painter, const Floater& floater) {
 
     const TextBlock block({.text = floater.text, .fontSize = style.fontSize});
     const float iconSide = style.icon ? style.fontSize * 1.3f : 0;
- const float indent = iconSide * 1.1f;
+    const float indent = iconSide * 1.1f;
     const float scale =
         Lerp(0.4f, 1.0f, age / kPopSeconds) * (1 + 0.3f * std::sin(Clamp01(age / kPopSeconds / 1.5f) * kPi));
     const Vec2 center = Vec2(onScreen) / Canvas::ScreenScale() + Vec2(floater.drift, style.rise) * EaseOut(life);

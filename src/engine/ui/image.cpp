@@ -69,12 +69,12 @@ void PaintRadial(CanvasPainter& painter, const Rect& rect, float amount, const A
 
 void Image::Paint(CanvasPainter& painter, Vec2 size) const {
     const Button* button = object().Get<Button>();
- const bool isGreyed = button && !button->interactable && button->disabledSprite;
- PaintSprite(painter, isGreyed ? button->disabledSprite : sprite, size);
+    const bool isGreyed = button && !button->interactable && button->disabledSprite;
+    PaintSprite(painter, isGreyed ? button->disabledSprite : sprite, size);
 }
 
 void Image::PaintSprite(CanvasPainter& painter, const Sprite& look, Vec2 size) const {
- if (!look && !solid) return;
+    if (!look && !solid) return;
     const SpritePainting* painting = look.Painting();
     const float side = std::min(size.x, size.y);
     const AtlasRegion region = look ? Static<SpriteCache>().Find(look, side) : AtlasRegion{};

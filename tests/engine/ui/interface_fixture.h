@@ -33,7 +33,8 @@ protected:
     static void ExpectRect(Object& object, Vec2 min, Vec2 max) {
         const Rect rect = Element::Of(object).ScreenRect();
         EXPECT_LT(Length(rect.min - min) + Length(rect.max - max), 0.05f)
-            << object.Name() << " is at " << rect.min.x << "," << rect.min.y << " to " << rect.max.x << "," << rect.max.y;
+            << object.Name() << " is at " << rect.min.x << "," << rect.min.y << " to " << rect.max.x << ","
+            << rect.max.y;
     }
 
     TestEngine engine;

@@ -17,11 +17,11 @@ TEST_F(LayoutTest, ElementsKeepToTheirCornersAndTheDesignFitsEveryScreen) {
     ExpectRect(corner, {444, 904}, {524, 944});
     ExpectRect(strip, {8, 16}, {516, 96});
 
-    engine.Device().Resize({1920, 1080});
+    engine.Device().GetDisplay().Resize({1920, 1080});
     engine.RunFrames();
     ExpectRect(corner, {1812, 1017}, {1902, 1062});
 
-    engine.Device().Resize({270, 900});
+    engine.Device().GetDisplay().Resize({270, 900});
     engine.RunFrames();
     ExpectRect(strip, {4, 8}, {258, 48});
 }

@@ -18,7 +18,8 @@ void AddLanguageTabs(Object& body) {
         // A language's name is no key, so it shows as it stands.
         Button& tab = AddTab(row, std::string(language), std::string(language));
         tab.onClick.Subscribe(&tab, [language] {
-            if (LocalizationManager* localization = LocalizationManager::Instance()) localization->SetLanguage(language);
+            if (LocalizationManager* localization = LocalizationManager::Instance())
+                localization->SetLanguage(language);
         });
     }
 }
@@ -33,13 +34,15 @@ void AddTexts(Object& card) {
     const TextStyle flowing = kBodyText.Left().Growing(TextGrowth::Height);
     AddText(card, "Latin", Sized(0, 0), flowing, "The quick brown fox jumps over the lazy dog, and wraps by itself.");
     AddText(card, "Cyrillic", Sized(0, 0), flowing, "Съешь же ещё этих мягких французских булок да выпей чаю.");
-    AddText(card, "Shrunk", Sized(0, 34), kTitleText.Tint(palette::kGold).OneLine(), "Too long a line shrinks to fit its place");
+    AddText(card, "Shrunk", Sized(0, 34), kTitleText.Tint(palette::kGold).OneLine(),
+            "Too long a line shrinks to fit its place");
 }
 
 void AddButtons(Object& card) {
     Object& first = AddRow(card, "Row", Sized(0, 66));
     AddButton(first, "Go", Sized(0, 66), {.key = "gallery.go"});
-    ButtonText(AddButton(first, "Buy", Sized(0, 66), {.icon = "Money", .tone = Tone::Gold, .writable = true})).text = "250";
+    ButtonText(AddButton(first, "Buy", Sized(0, 66), {.icon = "Money", .tone = Tone::Gold, .writable = true})).text =
+        "250";
     AddButton(first, "Off", Sized(0, 66), {.key = "gallery.go", .tone = Tone::Blue}).interactable = false;
 
     Object& second = AddRow(card, "Row", Sized(0, 66), 14);

@@ -172,7 +172,7 @@ Sprite RibbonSprite(Tone tone) {
         brush.Fill(tails, kInk);
         brush.Fill(tails + kLine, Deep(color));
         const float fold = std::max(tails + kLine, (48 - fromEnd.x) * 0.5f - fromEnd.y + 2);
- brush.Fill(std::max(fold, 30 - fromEnd.x), Deep(Deep(color)));
+        brush.Fill(std::max(fold, 30 - fromEnd.x), Deep(Deep(color)));
         brush.Fill(brush.Box({28, 0, 28, 10}, 12), kInk);
         brush.Fill(brush.Box({31, 3, 31, 13}, 9), Deep(color));
         brush.Fill(brush.Box({31, 3, 31, 18}, 9), Light(color, 0.55f));

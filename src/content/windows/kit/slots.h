@@ -30,8 +30,10 @@ SlotParts AddSlot(Object& parent, std::string name, const Placement& placement, 
 SlotParts MakeSlot(Object& object, const Placement& placement, std::string icon = {});
 
 /// An icon and an amount on a pill, best about 120 x 36.
-ResourceUIItem& AddChip(Object& parent, std::string name, const Placement& placement, std::string icon = {}, Surface pill = Surface::Well);
-ResourceUIItem& MakeChip(Object& object, const Placement& placement, std::string icon = {}, Surface pill = Surface::Well);
+ResourceUIItem& AddChip(Object& parent, std::string name, const Placement& placement, std::string icon = {},
+                        Surface pill = Surface::Well);
+ResourceUIItem& MakeChip(Object& object, const Placement& placement, std::string icon = {},
+                         Surface pill = Surface::Well);
 
 // Entries with a `ResourceUIItem`, for lists of costs and rewards.
 Prefab ChipPrefab(Vec2 size = {124, 38});
