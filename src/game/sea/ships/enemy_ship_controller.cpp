@@ -1,0 +1,112 @@
+#include "game/sea/ships/enemy_ship_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/scene/find.h"
+#include "game/core/data/tags.h"
+#include "game/sea/battle/sea_battle_controller.h"
+#include "game/sea/ships/ship_cannon_controller.h"
+#include "game/sea/ships/ship_controller.h"
+
+namespace tide {
+namespace {
+
+// Degrees off course below which it runs at full speed, and from which it stops to turn.
+constexpr float kOnCourse = 10;
+constexpr float kFarOffCourse = 60;
+constexpr float kTurningSpeedShare = 0.3f;
+
+// Stations lie on an arc about the player's bow.
+constexpr float kStationArc = 120;
+constexpr float kNearestStation = 20;
+constexpr float kFarthestStation = 24;
+
+}  // namespace
+
+EnemyShipController::EnemyShipController() {
+    shipType = ShipType::EnemyShip;
+    maxSpeed = 8;
+    acceleration = deceleration = 4;
+    rotationSpeed = 180;
+}
+
+void EnemyShipController::OnCreate() {
+    SetSail();
+    maxHealth = currentHealth = shipData->maxHealth;
+}
+
+void EnemyShipController::OnStart() {
+    seaBattleController_ = FindFirst<SeaBattleController>();
+    target = FindWithTag(tags::kPlayerShip);
+    playerShipController_ = FindWithTag<ShipController>(tags::kPlayerShip);
+    object().Move(offset);
+}
+
+void EnemyShipController::OnStep() {
+    if (!playerShipController_ || !playerShipController_->isAlive || !isAlive || isFrozen_) return;
+    target = playerShipController_->object();
+    if (Length(Flat(attackPosition - object().Position())) < avoidDistance) {
+        HoldStation();
+    } else {
+        SailToStation();
+    }
+    Sway();
+}
+
+void EnemyShipController::SailToStation() {
+    const Vec3 course = Normalized(Flat(attackPosition - object().Position()));
+    TurnToward(course);
+    const float offCourse = Angle(course, object().Forward());
+    if (offCourse < kFarOffCourse) {
+        ChangeSpeed(offCourse < kOnCourse ? maxSpeed : maxSpeed * kTurningSpeedShare, acceleration);
+    } else {
+        ChangeSpeed(0, deceleration);
+    }
+    MakeWay();
+}
+
+void EnemyShipController::HoldStation() {
+    const auto bears = [this](const ShipCannonController* gun) { return gun && gun->CanShoot(target->Position()); };
+    if (!bears(leftCannon) && !bears(rightCannon)) TurnToward(BroadsideHeading());
+
+    ChangeSpeed(0, deceleration);
+    standingStillTimer_ = currentSpeed_ < 0.1f ? standingStillTimer_ + Time::kStep : 0;
+    if (standingStillTimer_ <= maxStandingTime) return;
+    standingStillTimer_ = 0;
+    PickAttackPosition();
+}
+
+/// Of the sides that have a cannon, turns the one that is nearer to bearing.
+Vec3 EnemyShipController::BroadsideHeading() const {
+    const Vec3 toPlayer = Normalized(Flat(target->Position() - object().Position()));
+    if (!leftCannon && !rightCannon) return toPlayer;
+    const bool useRight = rightCannon && (!leftCannon || Dot(toPlayer, object().Right()) > 0);
+    return useRight ? Cross(toPlayer, kUp) : Cross(kUp, toPlayer);
+}
+
+void EnemyShipController::PickAttackPosition() {
+    const Quat bearing = AngleAxis(Random().Range(-kStationArc, kStationArc), kUp);
+    const float distance = Random().Range(kNearestStation, kFarthestStation);
+    attackPosition = target->Position() + bearing * target->Forward() * distance;
+    Log::Info("[AI] Новая позиция атаки: ({:.2f}, {:.2f}, {:.2f})", attackPosition.x, attackPosition.y, attackPosition.z);
+}
+
+void EnemyShipController::OnContact(const Contact& contact) {
+    const Impact impact = Judge(contact);
+    if (impact == Impact::None) return;
+    Log::Info("{}", impact == Impact::Frontal ? "[COLLISION]ENEMY FRONT COLLISION" : "[COLLISION]ENEMY SIDE COLLISION");
+    Start(Reel(impact));
+}
+
+void EnemyShipController::TakeDamage(int damage) {
+    if (currentHealth <= 0) return;
+    currentHealth = std::clamp(currentHealth - damage, 0, maxHealth);
+    if (currentHealth > 0) return;
+    Sink();
+    if (seaBattleController_) seaBattleController_->CheckVictoryCondition();
+}
+
+}  // namespace tide
