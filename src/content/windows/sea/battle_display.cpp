@@ -1,0 +1,65 @@
+#include "content/windows/kit/kit.h"
+#include "content/windows/sea/sea_windows.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/scenes/scenes_controller.h"
+#include "game/sea/battle/ship_battle_ui_controller.h"
+
+namespace tide {
+namespace {
+
+struct ShipCard {
+    Image& icon;
+    Text& name;
+    Slider& bar;
+    Text& health;
+};
+
+ShipCard AddShipCard(Object& row, std::string name, Tone tone) {
+    Object& card = AddPanel(row, std::move(name), Sized(0, 0), Surface::Shade);
+    Slider& bar = AddBar(card, "Health", BottomStrip(26, {80, 0, 10, 10}), tone);
+    return {AddIcon(card, {}, Pinned(Pin::kLeft, {2, 2}, {78, 78})),
+            AddText(card, "Name", TopStrip(32, {82, 7, 8, 0}), kLabelText.Left().OneLine()), bar, AddBarText(bar)};
+}
+
+Prefab CannonIcon() {
+    return {"CannonIcon", [](Object& root) {
+                UIContainerWithReload& icon = root.Add<UIContainerWithReload>();
+                icon.itemIcon = MakeSlot(root, Sized(64, 64)).icon;
+                icon.reloadLayer = AddImage(root, "Reload", Filling(3), SurfaceSprite(Surface::Plain),
+                                            palette::kInk.WithAlpha(0.6f));
+                icon.reloadLayer->fill = ImageFill::Vertical;
+                icon.reloadLayer->fillAmount = 0;
+            }};
+}
+
+}  // namespace
+
+void AddSeaBattleDisplay(GamePlayController& game) {
+    Object& screen = AddScreen(game.object(), "SeaBattle", CanvasOrder::kHud);
+    screen.SetActive(false);
+    ShipBattleUIController& display = screen.Add<ShipBattleUIController>();
+    game.shipBattleUIController = display;
+    display.root = screen;
+
+    Object& sides = AddRow(screen, "Sides", Pinned(Pin::kTop, {0, -128}, {516, 78}));
+    const ShipCard player = AddShipCard(sides, "Player", Tone::Green);
+    display.playerShipIcon = player.icon;
+    display.playerShipName = player.name;
+    display.playerHealthSlider = player.bar;
+    display.playerHealthText = player.health;
+    const ShipCard enemy = AddShipCard(sides, "Enemy", Tone::Red);
+    display.enemyShipIcon = enemy.icon;
+    display.enemyShipName = enemy.name;
+    display.enemyHealthSlider = enemy.bar;
+    display.enemyHealthText = enemy.health;
+
+    display.cannonIconsContainer = AddRow(screen, "Cannons", Pinned(Pin::kBottom, {0, 58}, {440, 64}), 6);
+    display.cannonIconPrefab = CannonIcon();
+    AddLabel(screen, "sea.hint", Pinned(Pin::kBottom, {0, 14}, {490, 40}), kSmallText);
+
+    AddButton(screen, "SailHome", Pinned(Pin::kTopLeft, {14, -14}, {170, 56}),
+              {.key = "sea.home", .icon = "home", .tone = Tone::Blue, .fontSize = 22})
+        .onClick.Subscribe(game.scenesController.Get(), &ScenesController::GoToBase);
+}
+
+}  // namespace tide

@@ -1,0 +1,172 @@
+#include "content/windows/kit/kit.h"
+#include "content/windows/sea/sea_windows.h"
+#include "engine/animation/animator.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/sea/harbor/cannon_manager_ui.h"
+#include "game/sea/harbor/repair_ui.h"
+#include "game/sea/harbor/ship_manager_ui.h"
+
+namespace tide {
+namespace {
+
+Prefab ShipEntry() {
+    return {"ShipEntry", [](Object& root) {
+                ShipPrefabUI& entry = root.Add<ShipPrefabUI>();
+                entry.background = MakePanel(root, Sized(146, 138)).Get<Image>();
+                entry.normalSprite = SurfaceSprite(Surface::Card);
+                entry.equippedSprite = SurfaceSprite(Surface::Bubble);
+                entry.button = MakeButton(root);
+                entry.button->disabledTint = kWhite;
+                entry.shipIcon = AddIcon(root, {}, Pinned(Pin::kTop, {0, -6}, {96, 96}));
+                entry.shipName = AddText(root, "Name", BottomStrip(28, 8), kBodyText.OneLine());
+                entry.selectedFrame =
+                    AddImage(root, "Frame", Filling(), SurfaceSprite(Surface::Frame), palette::kSuccess).object();
+                entry.equippedMark = AddIcon(root, "check", Pinned(Pin::kTopRight, {-6, -6}, {34, 34})).object();
+                entry.graphicsToDim = {entry.shipIcon, entry.shipName};
+            }};
+}
+
+Text& AddStatistic(Object& grid, const std::string& key, std::string icon) {
+    Object& card = AddPanel(grid, key, {});
+    AddIcon(card, std::move(icon), Pinned(Pin::kLeft, {8, 1}, {44, 44}));
+    AddLabel(card, key, TopStrip(22, {60, 6, 6, 0}), kNoteText.Left().OneLine());
+    return AddText(card, "Value", BottomStrip(30, {60, 0, 6, 7}), kHeadingText.Left().OneLine());
+}
+
+/// Fills an image from the bottom up, each time its object is shown.
+void AddFillingUp(Image& image) {
+    StateMachine machine;
+    machine.Add("Fill", Clip(1.2f).Float("Fill", {{0, 0}, {1.2f, 1}}));
+    image.fill = ImageFill::Vertical;
+    Animator& animator = image.object().Add<Animator>(std::move(machine));
+    animator.realTime = true;
+    animator.BindFloat("Fill", [&image](float amount) { image.fillAmount = amount; });
+}
+
+RepairUI& AddRepairWindow(GamePlayController& game) {
+    const Window window = AddWindow(game.object(), "RepairWindow",
+                                    {.titleKey = "harbor.repair", .size = {420, 480}, .tone = Tone::Gold,
+                                     .order = CanvasOrder::kPopup, .closing = Closing::Custom});
+    RepairUI& repair = window.root.Add<RepairUI>();
+    repair.gamePlayController = game;
+    repair.closeButton = window.close;
+    repair.insufficientColor = palette::kDanger;
+    const Placement picture = Pinned(Pin::kTop, {}, {200, 200});
+    repair.fadedShipIcon = AddImage(window.body, "Damaged", picture, {}, palette::kSmoke);
+
+    Object& offer = AddElement(window.body, "Repairing");
+    repair.repairingPanel = offer;
+    AddLabel(offer, "harbor.repair.offer", BottomStrip(52, {0, 0, 0, 134}), kBodyText);
+    Object& price = AddPanel(offer, "Price", Pinned(Pin::kBottom, {0, 84}, {150, 44}), Surface::Shade);
+    AddIcon(price, "Money", Pinned(Pin::kLeft, {2, 0}, {44, 44}));
+    repair.costText = AddText(price, "Cost", Filling({46, 0, 12, 0}));
+    repair.repairButton = AddButton(offer, "Pay", Pinned(Pin::kBottom, {0, 2}, {260, 68}),
+                                    {.key = "harbor.repair", .icon = "repair", .tone = Tone::Gold});
+
+    Object& done = AddElement(window.body, "Repaired");
+    repair.repairedPanel = done;
+    repair.fillingShipIcon = AddImage(done, "Mended", picture);
+    AddFillingUp(*repair.fillingShipIcon);
+    AddLabel(done, "harbor.repair.done", BottomStrip(80, {0, 0, 0, 90}), kHeadingText);
+    AddButton(done, "Done", Pinned(Pin::kBottom, {0, 2}, {260, 68}), {.key = "harbor.done"})
+        .onClick.Subscribe(&repair, [&root = window.root] { root.SetActive(false); });
+    return repair;
+}
+
+Prefab CannonSlot() {
+    return {"CannonSlot", [](Object& root) {
+                root.Add<Element>();
+                CannonSlotUI& slot = root.Add<CannonSlotUI>();
+                slot.emptySlot = AddPanel(root, "Empty", Filling(), Surface::Well);
+                AddIcon(*slot.emptySlot, "IronCannon", Filling(18)).color = palette::kInk.WithAlpha(0.15f);
+                const SlotParts fitted = AddSlot(root, "Fitted", Filling());
+                fitted.frame.color = palette::kGold;
+                slot.equippedSlot = MakeButton(fitted.frame.object()).object();
+                slot.icon = fitted.icon;
+
+                // Slots lie to starboard and to port by turns.
+                const bool starboard = root.SiblingIndex() % 2 == 0;
+                AddLabel(root, starboard ? "harbor.starboard" : "harbor.port", BottomStrip(22, 6), kSmallText.OneLine());
+            }};
+}
+
+Prefab StoredCannon() {
+    return {"StoredCannon", [](Object& root) {
+                CannonPrefabUI& entry = root.Add<CannonPrefabUI>();
+                entry.cannonImage = MakeSlot(root, {}).icon;
+                entry.cannonButton = MakeButton(root);
+            }};
+}
+
+CannonManagerUI& AddFittingWindow(GamePlayController& game) {
+    const Window window = AddWindow(game.object(), "CannonFitting",
+                                    {.titleKey = "harbor.cannons", .size = {490, 720}, .order = CanvasOrder::kPopup});
+    CannonManagerUI& fitting = window.root.Add<CannonManagerUI>();
+    fitting.gamePlayController = game;
+    fitting.root = window.root;
+
+    Object& column = AddColumn(window.body, "Column", Filling(), 8);
+    AddLabel(column, "harbor.cannons.fitted", Sized(0, 32), kBodyText);
+    fitting.cannonSlotsParent = FitContent(AddGrid(column, "Slots", Sized(0, 110), 3, {116, 110}));
+    fitting.cannonSlotsParent->Get<GridLayout>()->alignment = Pin::kCenter;
+    fitting.cannonSlotPrefab = CannonSlot();
+
+    AddLabel(column, "harbor.cannons.stored", Sized(0, 32), kBodyText);
+    ScrollView& stored = AddScrollView(column, "Stored", Sized(0, 0));
+    fitting.inventoryListParent = AddScrollGrid(stored, "Cannons", 4, {96, 96});
+    fitting.inventoryItemPrefab = StoredCannon();
+    fitting.noCannonsNotice = AddLabel(stored.object(), "harbor.cannons.none", Filling(24), kBodyText).object();
+
+    Object& buttons = AddRow(column, "Buttons", Sized(0, 68));
+    fitting.saveButton = AddButton(buttons, "Save", Sized(0, 0), {.key = "harbor.done"});
+    return fitting;
+}
+
+void AddShipDetails(ShipManagerUI& harbor, Object& details) {
+    Object& stage = AddPanel(details, "Stage", Sized(0, 0), Surface::Plain);
+    stage.Get<Image>()->color = palette::kSky;
+    AddImage(stage, "Sea", BottomStrip(64), SurfaceSprite(Surface::Plain), palette::kShallows);
+    harbor.shipIcon = AddIcon(stage, {}, Filling({0, 6, 0, 14}));
+    harbor.shipIcon->object().Add<IdleMotion>(IdleMotion::Kind::Bob);
+    harbor.shipNameText = AddText(stage, "Name", TopStrip(40, {14, 6, 250, 0}), kTitleText.Left().OneLine());
+
+    Object& statistics = AddGrid(details, "Statistics", Sized(0, 136), 2, {224, 64});
+    harbor.healthText = AddStatistic(statistics, "harbor.hull", "heart");
+    harbor.cannonSlotText = AddStatistic(statistics, "harbor.slots", "IronCannon");
+    harbor.speedText = AddStatistic(statistics, "harbor.speed", "sail");
+    harbor.rotationText = AddStatistic(statistics, "harbor.turning", "helm");
+
+    Object& actions = AddRow(details, "Actions", Sized(0, 64));
+    harbor.manageCannonsButton = AddButton(actions, "Cannons", Sized(0, 0),
+                                           {.key = "harbor.cannons", .icon = "IronCannon", .tone = Tone::Blue});
+    harbor.repairButton =
+        AddButton(actions, "Repair", Sized(0, 0), {.key = "harbor.repair", .icon = "repair", .tone = Tone::Gold});
+    harbor.equipButton = AddButton(details, "Equip", Sized(0, 64), {.key = "harbor.equip"});
+    harbor.manageCannonsButton->onClick.Subscribe(&harbor, &ShipManagerUI::OnManageCannonsPressed);
+    harbor.repairButton->onClick.Subscribe(&harbor, &ShipManagerUI::OnRepairPressed);
+    harbor.equipButton->onClick.Subscribe(&harbor, &ShipManagerUI::OnEquipPressed);
+}
+
+}  // namespace
+
+Object& AddHarborWindows(GamePlayController& game) {
+    const Window window = AddWindow(game.object(), "Harbor", {.titleKey = "harbor.title", .size = {510, 790}});
+    ShipManagerUI& harbor = window.root.Add<ShipManagerUI>();
+    harbor.gamePlayController = game;
+    harbor.root = window.root;
+    harbor.shipListParent = AddRow(window.body, "Fleet", TopStrip(138));
+    harbor.shipListItemPrefab = ShipEntry();
+    harbor.details = AddColumn(window.body, "Details", Filling({0, 148, 0, 0}), 10);
+    AddShipDetails(harbor, *harbor.details);
+
+    harbor.noShipsNotice = AddColumn(window.body, "NoShips", Filling(20), 16);
+    AddIcon(*harbor.noShipsNotice, "helm", Sized(150, 150));
+    AddLabel(*harbor.noShipsNotice, "harbor.empty", Sized(0, 110), kHeadingText);
+
+    harbor.repairUI = AddRepairWindow(game);
+    harbor.repairUI->shipManager = harbor;
+    harbor.cannonManagerUI = AddFittingWindow(game);
+    return window.root;
+}
+
+}  // namespace tide
