@@ -1,0 +1,32 @@
+#include <utility>
+
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/save/save_system.h"
+#include "game/sea/data/fleet.h"
+
+namespace tide {
+
+void SaveController::SaveShips() {
+    SaveSystem::Save(save_files::kShips, *gamePlayController->playerShipsData);
+}
+
+void SaveController::LoadShipsData() {
+    PlayerShipsData& fleet = *gamePlayController->playerShipsData;
+    if (!SaveSystem::LoadAsNew(save_files::kShips, fleet)) return;
+    std::erase(fleet.ownedShips, nullptr);
+
+    bool movedCannons = false;
+    for (const ShipPtr& ship : fleet.ownedShips) {
+        for (ItemPtr& cannon : ship->Restore(*gamePlayController)) {
+            gamePlayController->inventoryData->AddItem(std::move(cannon));
+            movedCannons = true;
+        }
+    }
+    if (!movedCannons) return;
+    SaveInventoryData();
+    SaveShips();
+}
+
+}  // namespace tide
