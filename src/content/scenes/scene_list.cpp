@@ -2,6 +2,7 @@
 
 #include "content/scenes/boot/boot_scene.h"
 #include "content/scenes/home/game_scene.h"
+#include "content/scenes/sea/sea_scene.h"
 #include "engine/scene/scenes.h"
 
 namespace tide {
@@ -10,6 +11,7 @@ void RegisterScenes() {
     // The loading window knows the home island as build index 1, and the intro as 2.
     Scenes::Register(BootScene());
     Scenes::Register(GameScene());
+    Scenes::Register(SeaScene());
 }
 
 }  // namespace tide

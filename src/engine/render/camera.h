@@ -21,6 +21,11 @@ public:
     Vec3 Right() const { return rotation * kRight; }
     Vec3 Up() const { return rotation * kUp; }
 
+    /// The level direction in which a joystick, with y up the screen, points; zero for a stick at rest.
+    Vec3 GroundDirection(Vec2 stick) const {
+        return Normalized(Normalized(Flat(Forward())) * stick.y + Normalized(Flat(Right())) * stick.x);
+    }
+
     /// z is the distance in front of the camera; where it is not positive, x and y mean nothing.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenRay(Vec2 screenPoint) const;

@@ -28,8 +28,11 @@ Founding FoundingOf(CannonLook look) {
 void ModelBarrel(MeshBuilder& b, const Founding& gun) {
     const float breech = -gun.length * 0.3f, muzzle = gun.length * 0.7f;
     b.At({}, {90, 0, 0}, [&] {
-        b.Paint(gun.metal).Lathe({}, {{gun.bore * 0.4f, breech - 0.15f}, {gun.bore * 1.2f, breech + 0.1f}, {gun.bore * 0.85f, muzzle}}, 7);
-        b.Paint(gun.bands).Cylinder(kUp * (muzzle - 0.2f), gun.bore * 1.15f, 0.2f, 7).Cylinder({}, gun.bore * 1.22f, 0.14f, 7);
+        b.Paint(gun.metal).Lathe(
+            {}, {{gun.bore * 0.4f, breech - 0.15f}, {gun.bore * 1.2f, breech + 0.1f}, {gun.bore * 0.85f, muzzle}}, 7);
+        b.Paint(gun.bands)
+            .Cylinder(kUp * (muzzle - 0.2f), gun.bore * 1.15f, 0.2f, 7)
+            .Cylinder({}, gun.bore * 1.22f, 0.14f, 7);
         b.Paint(kInk).Disc(kUp * (muzzle + 0.01f), gun.bore * 0.7f, 7);
     });
 }
@@ -42,7 +45,8 @@ void ModelCarriage(MeshBuilder& b, const Founding& gun, float height) {
     const float track = gun.bore + 0.2f;
     b.Paint(kBrick).TaperedBox({0, 0.1f, -0.1f}, {track * 1.8f, 1}, {track * 1.6f, 0.55f}, height - 0.15f);
     b.Paint(kWoodDark).Mirrored([&] {
-        for (const float axle : {-0.42f, 0.25f}) b.Tube({track - 0.06f, 0.2f, axle}, {track + 0.08f, 0.2f, axle}, 0.2f, 0.2f);
+        for (const float axle : {-0.42f, 0.25f})
+            b.Tube({track - 0.06f, 0.2f, axle}, {track + 0.08f, 0.2f, axle}, 0.2f, 0.2f);
     });
 }
 

@@ -29,19 +29,26 @@ struct Design {
 Design DesignOf(ShipLook look) {
     const Color tarred = Color::Hex(0x54382F);
     switch (look) {
-        case ShipLook::Gull:
-            return {"Gull", 7.5f, 3.3f, kWood, kFriend, kCloth, kFriend, {{0.6f, 6.4f, 1}}, {0.42f}};
+        case ShipLook::Gull: return {"Gull", 7.5f, 3.3f, kWood, kFriend, kCloth, kFriend, {{0.6f, 6.4f, 1}}, {0.42f}};
         case ShipLook::Petrel:
-            return {"Petrel", 9, 3.6f, kWoodLight.Shade(0.9f), kFriendDark, kCloth, kShallows,
-                    {{0.36f, 6.4f, 1}, {0.68f, 7.4f, 2}}, {0.44f, 0.6f}};
+            return {"Petrel",     9,      3.6f,      kWoodLight.Shade(0.9f),
+                    kFriendDark,  kCloth, kShallows, {{0.36f, 6.4f, 1}, {0.68f, 7.4f, 2}},
+                    {0.44f, 0.6f}};
         case ShipLook::Albatross:
-            return {"Albatross", 10.8f, 4.1f, kFriendDark, kGold, kCloth, kGold,
-                    {{0.27f, 6.6f, 1}, {0.52f, 8.6f, 2}, {0.76f, 7.2f, 2}}, {0.47f, 0.61f, 0.34f}};
+            return {"Albatross",
+                    10.8f,
+                    4.1f,
+                    kFriendDark,
+                    kGold,
+                    kCloth,
+                    kGold,
+                    {{0.27f, 6.6f, 1}, {0.52f, 8.6f, 2}, {0.76f, 7.2f, 2}},
+                    {0.47f, 0.61f, 0.34f}};
         case ShipLook::Cutter:
             return {"Cutter", 7.5f, 3.2f, tarred, kEnemy, kEnemy, kEnemyDark, {{0.58f, 6.4f, 1}}, {0.42f}, true};
         case ShipLook::Flagship:
-            return {"Flagship", 10, 4, tarred, kEnemy, kCharcoal, kEnemy,
-                    {{0.36f, 7, 1}, {0.68f, 8.2f, 2}}, {0.5f}, true};
+            return {"Flagship", 10,  4, tarred, kEnemy, kCharcoal, kEnemy, {{0.36f, 7, 1}, {0.68f, 8.2f, 2}},
+                    {0.5f},     true};
     }
     return {};
 }
@@ -69,7 +76,9 @@ private:
     float length_, beam_;
 };
 
-Vec3 ToPort(Vec3 point) { return point * Vec3(-1, 1, 1); }
+Vec3 ToPort(Vec3 point) {
+    return point * Vec3(-1, 1, 1);
+}
 
 void ModelStrake(MeshBuilder& b, const HullLines& lines, float from, float to) {
     std::vector<std::vector<Vec3>> ribs;
@@ -108,7 +117,9 @@ void ModelSternCastle(MeshBuilder& b, const Design& design, const HullLines& lin
             b.PaintGlow(kLamp).Box({across * size.x, 0.55f, 0}, {0.36f, 0.38f, size.y * 1.06f});
         }
         const Vec3 lantern{0, kHeight + 0.75f, -size.y / 2};
-        b.Paint(kIronDark).Tube(lantern - kUp * 0.7f, lantern, 0.05f, 0.05f, 4).Cone(lantern + kUp * 0.3f, 0.26f, 0.2f, 5);
+        b.Paint(kIronDark)
+            .Tube(lantern - kUp * 0.7f, lantern, 0.05f, 0.05f, 4)
+            .Cone(lantern + kUp * 0.3f, 0.26f, 0.2f, 5);
         b.PaintGlow(kLamp).Cylinder(lantern, 0.17f, 0.3f, 5);
         const Vec3 wheel{0, kHeight + 0.55f, size.y * 0.25f};
         b.Paint(kWoodDark).Beam(wheel - kUp * 0.5f, wheel, {0.14f, 0.14f});
@@ -175,9 +186,7 @@ void ModelMast(MeshBuilder& b, const Design& design, const HullLines& lines, con
 
     b.Paint(kWood).Lathe(head - kUp * 1.0f, {{0.2f, 0}, {0.42f, 0.3f}}, 6);
     b.Paint(kRope).Mirrored([&] { b.Tube(lines.Side(mast.along - 0.1f, 1), head - kUp, 0.035f, 0.035f, 3); });
-    b.At(head, [&] {
-        b.PaintGlow(design.trim, 0.3f).Sheet({{0, 0, 0}, {0.5f, -0.25f, -1.5f}, {0, -0.55f, 0}});
-    });
+    b.At(head, [&] { b.PaintGlow(design.trim, 0.3f).Sheet({{0, 0, 0}, {0.5f, -0.25f, -1.5f}, {0, -0.55f, 0}}); });
 }
 
 void ModelRigging(MeshBuilder& b, const Design& design) {

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/controller/core_services.h"
 #include "content/prefabs/controller/sound.h"
+#include "content/prefabs/sea/fleet.h"
 #include "content/windows/core/controller_panels.h"
 #include "content/windows/core/settings_window.h"
 #include "content/windows/core/travel_dialogs.h"
@@ -26,6 +27,7 @@ void AddFeatures(GamePlayController& game) {
 
     AddCameraRig(game);
     AddSceneTrips(game);
+    AddFleet(game);
     AddControllerPanels(game);
     AddSettingsWindow(game);
     AddTravelDialogs(game);

@@ -60,7 +60,9 @@ Prefab Shell() {
 StateMachine Recoil() {
     StateMachine machine;
     machine.Add("Ready");
-    machine.Add("Shoot", Clip(0.5f).Position("Barrel", {{0, {}}, {0.05f, {0, 0, -0.5f}, Ease::Out}, {0.5f, {}}}).Event(0, "Blast"));
+    machine.Add(
+        "Shoot",
+        Clip(0.5f).Position("Barrel", {{0, {}}, {0.05f, {0, 0, -0.5f}, Ease::Out}, {0.5f, {}}}).Event(0, "Blast"));
     machine.FromAny("Shoot").On("Shoot").Restart().Fade(0);
     machine.From("Shoot", "Ready").After();
     return machine;

@@ -25,8 +25,8 @@ Prefab CannonIcon() {
     return {"CannonIcon", [](Object& root) {
                 UIContainerWithReload& icon = root.Add<UIContainerWithReload>();
                 icon.itemIcon = MakeSlot(root, Sized(64, 64)).icon;
-                icon.reloadLayer = AddImage(root, "Reload", Filling(3), SurfaceSprite(Surface::Plain),
-                                            palette::kInk.WithAlpha(0.6f));
+                icon.reloadLayer =
+                    AddImage(root, "Reload", Filling(3), SurfaceSprite(Surface::Plain), palette::kInk.WithAlpha(0.6f));
                 icon.reloadLayer->fill = ImageFill::Vertical;
                 icon.reloadLayer->fillAmount = 0;
             }};

@@ -45,8 +45,11 @@ void AddFillingUp(Image& image) {
 
 RepairUI& AddRepairWindow(GamePlayController& game) {
     const Window window = AddWindow(game.object(), "RepairWindow",
-                                    {.titleKey = "harbor.repair", .size = {420, 480}, .tone = Tone::Gold,
-                                     .order = CanvasOrder::kPopup, .closing = Closing::Custom});
+                                    {.titleKey = "harbor.repair",
+                                     .size = {420, 480},
+                                     .tone = Tone::Gold,
+                                     .order = CanvasOrder::kPopup,
+                                     .closing = Closing::Custom});
     RepairUI& repair = window.root.Add<RepairUI>();
     repair.gamePlayController = game;
     repair.closeButton = window.close;
@@ -86,7 +89,8 @@ Prefab CannonSlot() {
 
                 // Slots lie to starboard and to port by turns.
                 const bool starboard = root.SiblingIndex() % 2 == 0;
-                AddLabel(root, starboard ? "harbor.starboard" : "harbor.port", BottomStrip(22, 6), kSmallText.OneLine());
+                AddLabel(root, starboard ? "harbor.starboard" : "harbor.port", BottomStrip(22, 6),
+                         kSmallText.OneLine());
             }};
 }
 
@@ -131,14 +135,14 @@ void AddShipDetails(ShipManagerUI& harbor, Object& details) {
     harbor.shipNameText = AddText(stage, "Name", TopStrip(40, {14, 6, 250, 0}), kTitleText.Left().OneLine());
 
     Object& statistics = AddGrid(details, "Statistics", Sized(0, 136), 2, {224, 64});
-    harbor.healthText = AddStatistic(statistics, "harbor.hull", "heart");
+    harbor.healthText = AddStatistic(statistics, "harbor.hull", "Heart");
     harbor.cannonSlotText = AddStatistic(statistics, "harbor.slots", "IronCannon");
     harbor.speedText = AddStatistic(statistics, "harbor.speed", "sail");
     harbor.rotationText = AddStatistic(statistics, "harbor.turning", "helm");
 
     Object& actions = AddRow(details, "Actions", Sized(0, 64));
-    harbor.manageCannonsButton = AddButton(actions, "Cannons", Sized(0, 0),
-                                           {.key = "harbor.cannons", .icon = "IronCannon", .tone = Tone::Blue});
+    harbor.manageCannonsButton =
+        AddButton(actions, "Cannons", Sized(0, 0), {.key = "harbor.cannons", .icon = "IronCannon", .tone = Tone::Blue});
     harbor.repairButton =
         AddButton(actions, "Repair", Sized(0, 0), {.key = "harbor.repair", .icon = "repair", .tone = Tone::Gold});
     harbor.equipButton = AddButton(details, "Equip", Sized(0, 64), {.key = "harbor.equip"});

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/player/character/player.h"
+#include "game/sea/battle/ship_battle_camera_controller.h"
 
 namespace tide {
 namespace {
@@ -109,6 +110,7 @@ void VistarigCameraManager::StartEnableCameraBattle() {
 
 Routine VistarigCameraManager::FrameShips() {
     if (!virtualCamera || !battleTargetGroup) co_return;
+    if (shipBattleCameraController) shipBattleCameraController->SetupBattleCameraTargets();
     ApplyBattleTargets();
     co_await WaitSeconds(recenterWait);
     ApplyBattleTuning();

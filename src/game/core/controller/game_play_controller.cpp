@@ -19,6 +19,8 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
 #include "game/player/display/weapon_ui_controller.h"
+#include "game/sea/battle/ship_battle_ui_controller.h"
+#include "game/sea/ships/ship_controller.h"
 
 namespace tide {
 namespace {
@@ -78,6 +80,7 @@ void GamePlayController::EnterHomeIsland() {
     for (const Ref<Object>& button : std::exchange(buttonsHiddenAtSea_, {})) {
         if (button) button->SetActive(true);
     }
+    if (shipBattleUIController) shipBattleUIController->object().SetActive(false);
     saveController->SetScripts();
     PlacePlayerAtStart();
     if (player) player->SetProperties();
@@ -107,6 +110,18 @@ bool GamePlayController::EnterSeaBattle() {
     if (!spawnPoint) {
         Log::Error("❌ ShipSpawnPoint not found in SeaScene!");
         return false;
+    }
+    const ShipPtr ship = playerShipsData->GetEquippedShip();
+    if (!ship) {
+        Log::Error("❌ No equipped ship found!");
+        return false;
+    }
+    playerShip = Instantiate(ship->baseShipData->shipPrefab, spawnPoint->Position(), spawnPoint->Rotation());
+    if (auto* controller = playerShip->Get<ShipController>()) {
+        controller->Init(ship);
+        Log::Info("🚢 Ship instantiated and initialized from save.");
+    } else {
+        Log::Warning("❗ ShipController not found on ship prefab.");
     }
     Start(EnableCameraAfterSceneLoad());
     return true;

@@ -44,6 +44,7 @@ void SaveController::RunLoadChain() {
     LoadScrollsData();
     LoadWaveData();
     LoadInventoryData();
+    LoadShipsData();
 
     if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();
     if (gamePlayController->experienceController) gamePlayController->experienceController->CountExperience();
@@ -59,6 +60,7 @@ void SaveController::SaveProgress() {
     SaveInventoryData();
     SaveExperience();
     SaveGameData();
+    SaveShips();
 }
 
 void SaveController::SaveResources() {

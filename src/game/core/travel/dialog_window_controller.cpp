@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/sea/data/fleet.h"
+#include "game/sea/data/ship_data.h"
 
 namespace tide {
 
@@ -46,8 +48,12 @@ void DialogWindowController::RefreshActionButtons() {
 }
 
 std::string DialogWindowController::WhyNotSeaworthy(const GamePlayController& game) {
-    if (!game.playerShipsData) return Localized("travel.chooseShip");
-    return {};
+    const ShipPtr ship = game.playerShipsData->GetEquippedShip();
+    if (!ship) return Localized("travel.chooseShip");
+    std::string reason;
+    if (ship->currentHealth * 4 < ship->baseShipData->maxHealth) reason += Localized("0151");
+    if (!ship->HasCannon()) reason += Localized("0152");
+    return reason;
 }
 
 }  // namespace tide

@@ -12,7 +12,7 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/player/data/generated_reward.h"
-#include "game/quests/rewards/reward_ui_controller.h"
+#include "game/quests/reward_ui_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
 #include "game/sea/ships/enemy_ship_controller.h"
 #include "game/sea/ships/ship_controller.h"

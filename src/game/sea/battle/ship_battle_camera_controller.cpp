@@ -20,7 +20,9 @@ void ShipBattleCameraController::SetupBattleCameraTargets() {
     Log::Info("📸 Добавлено {} кораблей в TargetGroup.", targetGroup->members.size());
 }
 
-void ShipBattleCameraController::ClearTargets() { targetGroup->members.clear(); }
+void ShipBattleCameraController::ClearTargets() {
+    targetGroup->members.clear();
+}
 
 void ShipBattleCameraController::OnFrame() {
     if (!targetGroup) return;

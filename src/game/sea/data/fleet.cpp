@@ -48,7 +48,9 @@ std::optional<int> ShipInstance::FirstEmptySlot() const {
     return static_cast<int>(empty - equippedCannons.begin());
 }
 
-bool ShipInstance::HasCannon() const { return std::ranges::any_of(equippedCannons, IsFitted); }
+bool ShipInstance::HasCannon() const {
+    return std::ranges::any_of(equippedCannons, IsFitted);
+}
 
 void ShipInstance::Describe(Fields& fields) {
     fields("uniqueID", uniqueID);
@@ -79,6 +81,8 @@ void PlayerShipsData::Equip(const ShipPtr& ship) {
     }
 }
 
-void PlayerShipsData::Describe(Fields& fields) { fields("ownedShips", ownedShips); }
+void PlayerShipsData::Describe(Fields& fields) {
+    fields("ownedShips", ownedShips);
+}
 
 }  // namespace tide

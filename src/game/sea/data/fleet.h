@@ -12,7 +12,9 @@ namespace tide {
 struct ShipData_Scriptable;
 
 /// Whether a cannon slot's entry holds a cannon. An empty slot comes back from a file as an item without a definition.
-inline bool IsFitted(const ItemPtr& entry) { return entry && entry->baseItemData; }
+inline bool IsFitted(const ItemPtr& entry) {
+    return entry && entry->baseItemData;
+}
 
 /// One ship that the player owns.
 struct ShipInstance {

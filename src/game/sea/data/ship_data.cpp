@@ -40,7 +40,9 @@ void ShipData_Scriptable::Describe(Fields& fields) {
     localizationKey = "ship." + shipID;
 }
 
-AllShipsData& AllShipsData::Load() { return Static<LoadedCatalogue>(); }
+AllShipsData& AllShipsData::Load() {
+    return Static<LoadedCatalogue>();
+}
 
 ShipData_Scriptable* AllShipsData::GetShipByID(std::string_view id) {
     const auto found = std::ranges::find(ships, id, &ShipData_Scriptable::shipID);

@@ -15,14 +15,19 @@
 namespace tide {
 namespace {
 
-bool IsCannon(const ItemData_Scriptable* item) { return item && item->craftItemType == CraftItemType::Cannon; }
+bool IsCannon(const ItemData_Scriptable* item) {
+    return item && item->craftItemType == CraftItemType::Cannon;
+}
 
-const std::string& NameOf(const ItemPtr& cannon) { return cannon->baseItemData->itemName; }
+const std::string& NameOf(const ItemPtr& cannon) {
+    return cannon->baseItemData->itemName;
+}
 
 }  // namespace
 
 void CannonSlotUI::Init(CannonManagerUI& manager, int slotIndex) {
-    equippedSlot->Get<Button>()->onClick.Subscribe(&manager, [&manager, slotIndex] { manager.RemoveCannon(slotIndex); });
+    equippedSlot->Get<Button>()->onClick.Subscribe(&manager,
+                                                   [&manager, slotIndex] { manager.RemoveCannon(slotIndex); });
 }
 
 void CannonSlotUI::SetCannon(const ItemPtr& cannon) {

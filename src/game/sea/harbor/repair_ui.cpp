@@ -36,7 +36,9 @@ int RepairUI::RepairCost() const {
     return type.repairCostPerHP * (type.maxHealth - currentShip_->currentHealth);
 }
 
-bool RepairUI::CanPay() const { return gamePlayController->resourcesData->GetResourceAmount("Money") >= RepairCost(); }
+bool RepairUI::CanPay() const {
+    return gamePlayController->resourcesData->GetResourceAmount("Money") >= RepairCost();
+}
 
 void RepairUI::Repair() {
     if (!CanPay()) return Log::Warning("[RepairUI] Недостаточно денег");

@@ -82,7 +82,8 @@ void ShipManagerUI::SelectShip(ShipPtr ship) {
 void ShipManagerUI::AddShip(ShipData_Scriptable* shipData) {
     if (!shipData) return Log::Warning("❌ Невозможно добавить корабль: shipData = null");
     PlayerShipsData& fleet = *gamePlayController->playerShipsData;
-    if (std::ranges::any_of(fleet.ownedShips, [&](const ShipPtr& ship) { return ship->baseShipID == shipData->shipID; })) {
+    if (std::ranges::any_of(fleet.ownedShips,
+                            [&](const ShipPtr& ship) { return ship->baseShipID == shipData->shipID; })) {
         return Log::Info("ℹ Корабль '{}' уже есть у игрока.", shipData->shipName);
     }
     const ShipPtr ship = fleet.ownedShips.emplace_back(std::make_shared<ShipInstance>(*shipData));

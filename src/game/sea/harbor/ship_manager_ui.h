@@ -40,7 +40,7 @@ public:
     Ref<Object> root;
     Prefab shipListItemPrefab;
     Ref<Object> shipListParent;
-    Ref<Object> details;       ///< Everything about the selected ship.
+    Ref<Object> details;        ///< Everything about the selected ship.
     Ref<Object> noShipsNotice;  ///< Shown in its place while the fleet is empty.
     Ref<Image> shipIcon;
     Ref<Text> shipNameText;

@@ -91,7 +91,8 @@ void EnemyShipController::PickAttackPosition() {
     const Quat bearing = AngleAxis(Random().Range(-kStationArc, kStationArc), kUp);
     const float distance = Random().Range(kNearestStation, kFarthestStation);
     attackPosition = target->Position() + bearing * target->Forward() * distance;
-    Log::Info("[AI] Новая позиция атаки: ({:.2f}, {:.2f}, {:.2f})", attackPosition.x, attackPosition.y, attackPosition.z);
+    Log::Info("[AI] Новая позиция атаки: ({:.2f}, {:.2f}, {:.2f})", attackPosition.x, attackPosition.y,
+              attackPosition.z);
 }
 
 void EnemyShipController::OnContact(const Contact& contact) {

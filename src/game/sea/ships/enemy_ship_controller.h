@@ -25,6 +25,7 @@ public:
     EnemyShipController();
 
     void TakeDamage(int damage);
+    float HealthFraction() const override { return static_cast<float>(currentHealth) / static_cast<float>(maxHealth); }
 
 private:
     void OnCreate() override;

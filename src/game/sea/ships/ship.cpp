@@ -30,9 +30,13 @@ void Ship::TurnToward(Vec3 direction) {
     rb_->MoveRotation(RotateTowards(object().Rotation(), LookRotation(direction), rotationSpeed * Time::kStep));
 }
 
-void Ship::ChangeSpeed(float goal, float rate) { currentSpeed_ = MoveTowards(currentSpeed_, goal, rate * Time::kStep); }
+void Ship::ChangeSpeed(float goal, float rate) {
+    currentSpeed_ = MoveTowards(currentSpeed_, goal, rate * Time::kStep);
+}
 
-void Ship::MakeWay() { rb_->MovePosition(object().Position() + object().Forward() * currentSpeed_ * Time::kStep); }
+void Ship::MakeWay() {
+    rb_->MovePosition(object().Position() + object().Forward() * currentSpeed_ * Time::kStep);
+}
 
 void Ship::Sway() {
     if (!visualRoot) return;
@@ -74,6 +78,8 @@ void Ship::Sink() {
     gamePlayController->soundManager->ExplosionSound();
 }
 
-void Ship::DoCameraShake(float duration, float strength) { ShakeCamera(strength, duration); }
+void Ship::DoCameraShake(float duration, float strength) {
+    ShakeCamera(strength, duration);
+}
 
 }  // namespace tide

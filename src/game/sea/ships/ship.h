@@ -37,6 +37,7 @@ public:
     Prefab destructionEffect;
     std::vector<Ref<Object>> firePlaces;  ///< Switched on when it sinks.
 
+    virtual float HealthFraction() const = 0;
     float CurrentSpeed() const { return currentSpeed_; }
     bool IsFrozen() const { return isFrozen_; }
     void DoCameraShake(float duration, float strength);

@@ -13,7 +13,9 @@ constexpr float kLifetime = 3;
 
 }  // namespace
 
-void ShipBombScript::OnCreate() { Destroy(object(), kLifetime); }
+void ShipBombScript::OnCreate() {
+    Destroy(object(), kLifetime);
+}
 
 void ShipBombScript::OnContact(const Contact& /*contact*/) {
     if (object().IsDoomed()) return;

@@ -125,7 +125,8 @@ void ShipController::ClampToCamera() {
     const Vec3 corner = SeenAt({}, position.y);
     const Vec3 opposite = SeenAt(Camera::ScreenSize(), position.y);
     const Vec3 margin{boundaryMargin, 0, boundaryMargin};
-    object().SetPosition(glm::clamp(position, glm::min(corner, opposite) + margin, glm::max(corner, opposite) - margin));
+    object().SetPosition(
+        glm::clamp(position, glm::min(corner, opposite) + margin, glm::max(corner, opposite) - margin));
 }
 
 }  // namespace tide

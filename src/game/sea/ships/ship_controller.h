@@ -23,6 +23,7 @@ public:
     /// Names the ship, and mounts the cannons that are fitted.
     void Init(ShipPtr instance);
     void TakeDamage(float damage);
+    float HealthFraction() const override { return currentHealth / maxHealth; }
     void Heal(float healAmount);
     void ClampToCamera();
     /// Stops, and turns away from a surface with that normal.
