@@ -32,7 +32,8 @@ TEST(InterfaceContent, EveryItemAndEveryImageOfTheHomeIslandHasItsIcon) {
     TestEngine engine;
     ASSERT_TRUE(LaunchGame("GameScene"));
     engine.RunSeconds(0.5f);
-    for (const ItemData_Scriptable& item : AllItemsData::Load().item) EXPECT_TRUE(item.itemSprite.Exists()) << item.itemName;
+    for (const ItemData_Scriptable& item : AllItemsData::Load().item)
+        EXPECT_TRUE(item.itemSprite.Exists()) << item.itemName;
     for (const Image* image : FindAll<Image>(Among::All)) {
         EXPECT_TRUE(!image->sprite || image->sprite.Exists()) << image->sprite.Name();
     }

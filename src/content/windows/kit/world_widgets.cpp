@@ -54,7 +54,7 @@ FloatingText HurtNumbers() {
 }
 
 FloatingText HealNumbers() {
-    return {.color = Color::Hex(0x8DF07A), .fontSize = 30, .prefix = "+", .icon = Sprite("Heart")};
+    return {.color = Color::Hex(0x8DF07A), .fontSize = 30, .prefix = "+", .icon = Sprite("heart")};
 }
 
 FloatingText GainNumbers(std::string icon) {
