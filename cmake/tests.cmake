@@ -10,6 +10,7 @@ function(add_scenario name)
 endfunction()
 
 add_scenario(launch 1)
+add_scenario(workshop 1)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/window_test.sh $<TARGET_FILE:tidehold>)

@@ -3,6 +3,7 @@
 #include "content/scenes/boot/boot_scene.h"
 #include "content/scenes/home/game_scene.h"
 #include "content/scenes/sea/sea_scene.h"
+#include "content/scenes/workshop/workshop_scene.h"
 #include "engine/scene/scenes.h"
 
 namespace tide {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     Scenes::Register(BootScene());
     Scenes::Register(GameScene());
     Scenes::Register(SeaScene());
+    Scenes::Register(WorkshopScene());
 }
 
 }  // namespace tide

@@ -19,6 +19,26 @@ bool Counts(const TargetGroup::Member& member) {
     return member.weight > 0 && member.target && member.target->IsActive();
 }
 
+/// The room that one member needs, as the height of a view that holds it.
+struct Extent {
+    float halfHeight;
+    float depth;  ///< How far beyond the group's centre it lies.
+};
+
+std::vector<Extent> ExtentsOf(const TargetGroup& group, Quat view, float aspect) {
+    const Vec3 center = group.Center();
+    std::vector<Extent> extents;
+    for (const TargetGroup::Member& member : group.members) {
+        if (!Counts(member)) continue;
+        // A member that is fading out needs less and less room.
+        const float presence = Clamp01(member.weight);
+        const Vec3 seen = glm::conjugate(view) * (member.target->Position() - center) * presence;
+        const Vec2 reach = glm::abs(Vec2(seen)) + member.radius * presence;
+        extents.push_back({std::max(reach.y, reach.x / aspect), seen.z});
+    }
+    return extents;
+}
+
 /// The share of a gap to close this frame, for a hundredth of it to be left after `seconds`.
 float CatchUp(float seconds) {
     return seconds > 0 ? 1 - std::pow(0.01f, Time::Delta() / seconds) : 1;
@@ -43,18 +63,6 @@ Vec3 TargetGroup::Center() const {
         weight += member.weight;
     }
     return weight > 0 ? sum / weight : object().Position();
-}
-
-Vec2 TargetGroup::Reach(Quat view) const {
-    const Vec3 center = Center();
-    Vec2 reach;
-    for (const Member& member : members) {
-        if (!Counts(member)) continue;
-        const Vec2 seen(glm::conjugate(view) * (member.target->Position() - center));
-        // A member that is fading out needs less and less room.
-        reach = glm::max(reach, (glm::abs(seen) + member.radius) * Clamp01(member.weight));
-    }
-    return reach;
 }
 
 void VirtualCamera::OnEnable() {
@@ -85,16 +93,19 @@ void VirtualCamera::Track(float aspect) {
 }
 
 VirtualCamera::Framing VirtualCamera::Frame(const TargetGroup& group, float aspect) const {
-    const Vec2 reach = group.Reach(object().Rotation());
-    const float halfHeight = std::max(reach.y, reach.x / aspect);
-
+    const std::vector<Extent> extents = ExtentsOf(group, object().Rotation(), aspect);
     float lens = fieldOfView;
     if (maxGroupFieldOfView > 0) {
-        lens = std::max(lens, 2 * Degrees(std::atan2(halfHeight, distance)));
+        for (const auto& [halfHeight, depth] : extents) {
+            lens = std::max(lens, 2 * Degrees(std::atan2(halfHeight, distance + depth)));
+        }
         lens = std::min(std::max(lens, minGroupFieldOfView), maxGroupFieldOfView);
     }
-    const float needed = halfHeight / std::tan(Radians(lens / 2));
-    return {std::clamp(needed, distance - std::max(0.0f, maxDollyIn), std::max(distance, maxDistance)), lens};
+    float needed = distance - maxDollyIn;
+    for (const auto& [halfHeight, depth] : extents) {
+        needed = std::max(needed, halfHeight / std::tan(Radians(lens / 2)) - depth);
+    }
+    return {std::min(needed, std::max(distance, maxDistance)), lens};
 }
 
 void ShakeCamera(float amplitude, float seconds) {

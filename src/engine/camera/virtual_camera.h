@@ -22,8 +22,6 @@ public:
     void RemoveMember(const Object& target);
     /// The weighted centre of the members that exist and are active, or the group's own position without any.
     Vec3 Center() const;
-    /// How far the members reach from `Center` to the sides and upward, for someone looking along `view`.
-    Vec2 Reach(Quat view) const;
 };
 
 /// A way of looking at the scene. The live one with the highest priority drives the main camera, which blends

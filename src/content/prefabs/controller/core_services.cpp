@@ -28,7 +28,7 @@ namespace {
 constexpr float kCameraPitch = 45;
 constexpr float kCameraDistance = 20;
 /// Enough to frame two ships across a portrait screen.
-constexpr float kCameraMaxDistance = 70;
+constexpr float kCameraMaxDistance = 110;
 
 FeedbackPlayer& AddFeedback(FeedBacks_Controller& table, const std::string& name, std::vector<feedback::Step> steps) {
     FeedbackPlayer& player = table.object().AddChild(name).Add<FeedbackPlayer>();

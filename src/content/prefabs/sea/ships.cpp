@@ -106,7 +106,8 @@ void AddBody(Object& root, const ShipModel& model) {
 void AddDressing(Object& root, const ShipModel& model, Tone tone) {
     ShipDressing& dressing = root.Add<ShipDressing>();
     for (const float along : {-0.42f, 0.3f}) {
-        dressing.wake.emplace_back(effects::Attach(Scaled(effects::Wake(), 2), root, kForward * model.length * along));
+        dressing.wake.emplace_back(
+            effects::Attach(Scaled(effects::Wake(), 1.7f), root, Vec3(0, -0.1f, model.length * along)));
     }
     Object& overhead = AddWorldCanvas(root, "Overhead", kUp * (model.mesh->bounds.max.y + 1.5f), {64, 14});
     overhead.Get<Canvas>()->unitSize = 0.09f;

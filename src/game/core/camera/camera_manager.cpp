@@ -114,6 +114,7 @@ Routine VistarigCameraManager::FrameShips() {
     ApplyBattleTargets();
     co_await WaitSeconds(recenterWait);
     ApplyBattleTuning();
+    virtualCamera->Snap();
     MarkInBattle();
 }
 

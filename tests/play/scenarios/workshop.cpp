@@ -1,0 +1,33 @@
+#include "engine/scene/find.h"
+#include "engine/ui/scroll_view.h"
+#include "tests/play/scenario.h"
+
+namespace tide {
+
+// Round the obstacles with the chaser behind, onto the plate that drops crates, and through the window of widgets.
+SCENARIO(workshop) {
+    player.Launch("Workshop");
+    player.Wait(3);
+    player.Shot("start");
+
+    const std::size_t crates = FindAllNamed("FallingCrate(Clone)").size();
+    player.WalkTo(FindNamed("CratePlate")->Position());
+    player.WaitUntil("more crates", [&] { return FindAllNamed("FallingCrate(Clone)").size() > crates + 2; });
+    player.Shot("plate");
+
+    player.WalkTo({-2.5f, 0, 8});
+    player.WalkTo({1, 0, 6});
+    player.WaitUntil("the chaser", [&] { return player.DistanceTo(FindNamed("Chaser")->Position()) < 3; });
+    player.Shot("chased");
+
+    player.Tap("OpenGallery");
+    player.Wait(0.5f);
+    const ScrollView& list = *FindNamed("WidgetGallery")->GetInChildren<ScrollView>();
+    player.Shot("widgets");
+    player.Drag({40, 300}, {40, 700});
+    player.Expect(list.VerticalPosition() < 1, "the window scrolls");
+    player.Shot("scrolled");
+    player.Tap("WidgetGallery/Close");
+}
+
+}  // namespace tide
