@@ -3,66 +3,60 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/economy/buildings/building_upgrade_ui.h"
 #include "game/player/character/player.h"
 
 namespace tide {
 
 void StoreScript::OnStart() {
-    if (auto* own = object().Get<SphereCollider>()) sphereCollider = own;
+    if (auto* zone = object().Get<SphereCollider>()) sphereCollider = zone;
     if (sphereCollider) sphereCollider->SetEnabled(false);
-    gamePlayController = GamePlayController::Find();
-    if (!gamePlayController) return;
-    if (Button* button = upgradeButton ? upgradeButton->GetInChildren<Button>(Among::All) : nullptr) {
-        button->onClick.Subscribe(this, &StoreScript::OpenUpgradePanel);
+    if (upgradeButton) {
+        upgradeButton->GetInChildren<Button>(Among::All)->onClick.Subscribe(this, &StoreScript::OpenUpgradePanel);
     }
-    window = ChooseWindow();
-    started_ = true;
-    Watch();
+
+    const GamePlayController* game = GamePlayController::Find();
+    if (!game) return;
+    window = WindowOf(*game);
+    if (!game->player) return;
+    if (upgradeButton) Start(WatchDistance(game->player));
+    if (sphereCollider) Start(OpenZoneOnceMoving(game->player));
 }
 
-void StoreScript::OnEnable() {
-    if (started_) Watch();
-}
-
-Object* StoreScript::ChooseWindow() const {
+Object* StoreScript::WindowOf(const GamePlayController& game) const {
     switch (storeType) {
-        case StoreType::Weapon: return gamePlayController->weaponStore;
-        case StoreType::Army: return gamePlayController->armyUpgrade;
-        case StoreType::Upgrade: return gamePlayController->upgradeStore;
-        case StoreType::Armor: return gamePlayController->armorStore;
-        case StoreType::ResourceStore: return gamePlayController->store;
-        case StoreType::WorkBench: return gamePlayController->craftingPanel;
-        case StoreType::Harbor: return gamePlayController->harborPanel;
+        case StoreType::Weapon: return game.weaponStore;
+        case StoreType::Army: return game.armyUpgrade;
+        case StoreType::Upgrade: return game.upgradeStore;
+        case StoreType::Armor: return game.armorStore;
+        case StoreType::ResourceStore: return game.store;
+        case StoreType::WorkBench: return game.craftingPanel;
+        case StoreType::Harbor: return game.harborPanel;
         case StoreType::WareHouse:
         case StoreType::Recycler: break;
     }
     return window;
 }
 
-void StoreScript::Watch() {
-    if (!gamePlayController->player) return;
-    if (upgradeButton) Start(ShowButtonWhileNear());
-    if (sphereCollider && !sphereCollider->IsEnabled()) Start(OpenZoneOncePlayerMoves());
-}
-
-Routine StoreScript::OpenZoneOncePlayerMoves() {
-    co_await WaitUntil([this] { return Length(gamePlayController->player->navMeshAgent->Velocity()) > 0.1f; });
-    sphereCollider->SetEnabled(true);
-}
-
-Routine StoreScript::ShowButtonWhileNear() {
-    while (upgradeButton) {
-        const float distance = Distance(gamePlayController->player->object().Position(), object().Position());
-        upgradeButton->SetActive(distance <= activationDistance);
+Routine StoreScript::WatchDistance(Ref<Player> player) {
+    while (player) {
+        upgradeButton->SetActive(Distance(player->object().Position(), object().Position()) <= activationDistance);
         co_await WaitSeconds(0.2f);
     }
 }
 
+/// A player who finds himself in the zone, as when the building rises around him, is not shown the window unasked.
+Routine StoreScript::OpenZoneOnceMoving(Ref<Player> player) {
+    co_await WaitUntil([player] { return player && Length(player->navMeshAgent->Velocity()) > 0.1f; });
+    sphereCollider->SetEnabled(true);
+}
+
 void StoreScript::OpenUpgradePanel() {
-    Log::Error("BuildingUpgradeUI не найден в текущей сцене.");
+    BuildingUpgradeUI* panel = BuildingUpgradeUI::_Instance();
+    if (!panel) return Log::Error("BuildingUpgradeUI не найден в текущей сцене.");
+    if (buildingScriptable) panel->Show(*buildingScriptable, storeIcon);
 }
 
 }  // namespace tide

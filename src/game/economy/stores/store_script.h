@@ -7,38 +7,32 @@ namespace tide {
 
 class GamePlayController;
 class Image;
+class Player;
 class SphereCollider;
 struct Building_Scriptable;
 
-/// A station: a zone that opens a window when the player stands in it, and perhaps a button to upgrade its building.
+/// A station: it opens a window for the player who stands in its zone, and may offer its building's upgrade.
 class StoreScript : public Component {
 public:
     enum class StoreType { Weapon, Army, Upgrade, Armor, ResourceStore, WareHouse, WorkBench, Harbor, Recycler };
 
-    StoreType storeType = StoreType::Weapon;
-    Ref<Object> window;  ///< A warehouse or recycler brings its own; the others take the controller's.
-    Ref<GamePlayController> gamePlayController;
+    /// Set it for a `WareHouse` or a `Recycler`; the other kinds take one of the game controller's.
+    Ref<Object> window;
     Ref<Image> fill;
-    Ref<SphereCollider> sphereCollider;
-
-    Ref<Object> upgradeButton;
-    float activationDistance = 5;  ///< Within which that button shows.
+    StoreType storeType = StoreType::Weapon;
+    Ref<Object> upgradeButton;  ///< A world canvas with a button on or below it.
     Building_Scriptable* buildingScriptable = nullptr;
     Sprite storeIcon;
+    Ref<SphereCollider> sphereCollider;  ///< The zone.
+    float activationDistance = 5;        ///< Within which the upgrade button is shown.
 
     void OpenUpgradePanel();
 
 private:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override { StopRoutines(); }
-
-    Object* ChooseWindow() const;
-    void Watch();
-    Routine OpenZoneOncePlayerMoves();
-    Routine ShowButtonWhileNear();
-
-    bool started_ = false;
+    Object* WindowOf(const GamePlayController& game) const;
+    Routine WatchDistance(Ref<Player> player);
+    Routine OpenZoneOnceMoving(Ref<Player> player);
 };
 
 }  // namespace tide

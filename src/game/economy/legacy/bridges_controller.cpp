@@ -1,0 +1,22 @@
+#include "game/economy/legacy/bridges_controller.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+
+namespace tide {
+
+void MaterialChangerScript::ChangeMaterial() {
+    for (const MeshRendererMaterials& entry : meshes) entry.meshRenderers->material = entry.materials;
+}
+
+void BridgesController::CheckForActivatedBridge() {
+    for (const Bridge& record : bridgesData.buildings) {
+        for (const BridgesContainer& container : bridges) {
+            if (!record.isActive || container.bridgeId != record.buildingID) continue;
+            container.bridge->SetActive(true);
+            if (auto* changer = container.bridge->Get<MaterialChangerScript>()) changer->ChangeMaterial();
+        }
+    }
+}
+
+}  // namespace tide
