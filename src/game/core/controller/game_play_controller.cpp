@@ -17,6 +17,7 @@
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/economy/buildings/buildings_manager.h"
 #include "game/player/character/player.h"
 #include "game/player/display/weapon_ui_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
@@ -91,6 +92,8 @@ void GamePlayController::EnterHomeIsland() {
         Log::Error("Sound manager doesn't exist");
     }
     Log::Info("GAME SCENE LOADED!");
+    buildingsManager = FindFirst<BuildingsManager>();
+    if (!buildingsManager) Log::Warning("BuildingsManager не найден на сцене GameScene");
     cameraManager->EnableNormalCamera();
     Start(CameraTransfer_ToPlayer());
 }

@@ -11,7 +11,10 @@
 #include "game/core/interface/widgets.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/save/save_system.h"
+#include "game/economy/buildings/buildings_manager.h"
 #include "game/economy/data/scrolls.h"
+#include "game/economy/grid/grid_unlocker.h"
+#include "game/economy/legacy/bridges_controller.h"
 #include "game/player/character/player.h"
 #include "game/player/progression/experience_controller.h"
 #include "game/player/progression/perks_manger.h"
@@ -35,16 +38,20 @@ void SaveController::RunLoadChain() {
     SaveSystem::Initialize();
     SetScripts();
 
+    LoadGridsData();
     LoadResources();
     LoadExperience();
     LoadPlayerStats();
     LoadGameData();
     LoadPerksData();
     LoadArmyData();
+    LoadSpentMaterial();
     LoadScrollsData();
     LoadWaveData();
     LoadInventoryData();
     LoadShipsData();
+    LoadBuildingsData();
+    LoadPurchases();
 
     if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();
     if (gamePlayController->experienceController) gamePlayController->experienceController->CountExperience();
@@ -52,6 +59,9 @@ void SaveController::RunLoadChain() {
 
 void SaveController::SetScripts() {
     player = FindWithTag<Player>(tags::kPlayer);
+    gridUnlocker = FindWithTag<GridUnlocker>(tags::kGridUnlocker);
+    buildingsManager = FindFirst<BuildingsManager>();
+    bridgesController = FindWithTag<BridgesController>(tags::kBRC);
 }
 
 void SaveController::SaveProgress() {
@@ -61,6 +71,7 @@ void SaveController::SaveProgress() {
     SaveExperience();
     SaveGameData();
     SaveShips();
+    SaveBuildingsData();
 }
 
 void SaveController::SaveResources() {

@@ -72,6 +72,8 @@ private:
     void LoadInventoryData();
     void LoadShipsData();
     void LoadBuildingsData();
+    /// Of the armor store and of the older bridges. Their files are first written by a purchase.
+    void LoadPurchases();
 
     /// True for the controller that comes with a later home island, and is gone once it has loaded.
     bool IsCopy() const;

@@ -35,7 +35,8 @@ Routine ClientsScript::Act() {
 Routine ClientsScript::TakeTurn() {
     switch (state) {
         case State::GoToGiving:
-            if (const auto place = queueController_->FirstFreePlace(QueueType::Give)) MoveOnQueue(*place, QueueType::Give);
+            if (const auto place = queueController_->FirstFreePlace(QueueType::Give))
+                MoveOnQueue(*place, QueueType::Give);
             break;
         case State::GiveBattery: co_await GiveBattery(); break;
         case State::GoToTaking: co_await MoveOn(QueueType::Give, QueueType::Take); break;
@@ -67,7 +68,8 @@ void ClientsScript::MoveOnQueue(int index, QueueType queueType) {
         case QueueType::Exit: state = State::Destroy; break;
     }
     walk_.Stop();
-    walk_ = Start(MoveToPosition((queuePosition_ ? queuePosition_->object() : *queueController_->exitPosition).Position()));
+    walk_ =
+        Start(MoveToPosition((queuePosition_ ? queuePosition_->object() : *queueController_->exitPosition).Position()));
 }
 
 Routine ClientsScript::MoveToPosition(Vec3 position) {

@@ -88,8 +88,9 @@ const ItemData_Scriptable* BuildingUpgradeUI::GetItemData(std::string_view name)
         Log::Error("❌ AllItemsData пустой или не загружен!");
         return nullptr;
     }
-    const auto item = std::ranges::find(database->item, ToLower(Trimmed(name)),
-                                        [](const ItemData_Scriptable& each) { return ToLower(Trimmed(each.itemName)); });
+    const auto item = std::ranges::find(database->item, ToLower(Trimmed(name)), [](const ItemData_Scriptable& each) {
+        return ToLower(Trimmed(each.itemName));
+    });
     return item == database->item.end() ? nullptr : &*item;
 }
 

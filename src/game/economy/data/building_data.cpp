@@ -20,7 +20,8 @@ struct Catalogue {
     BuildingsDataContainer_Scriptable buildings;
 
     Catalogue() {
-        if (const Status read = LoadData("buildings.json", buildings.buildingsData); !read) Log::Error("{}", read.Error());
+        if (const Status read = LoadData("buildings.json", buildings.buildingsData); !read)
+            Log::Error("{}", read.Error());
         for (Building_Scriptable& building : buildings.buildingsData) {
             building.buildingName = building.name;
             building.resourcesSpend = building.resourceRequired;
@@ -30,11 +31,6 @@ struct Catalogue {
 };
 
 }  // namespace
-
-void BuildingRequiredMaterials::Describe(Fields& fields) {
-    fields("resourceType", resourceType);
-    fields("resourceCount", resourceCount, kAmount);
-}
 
 void UpgradeResourceCost::Describe(Fields& fields) {
     fields("resourceName", resourceName);

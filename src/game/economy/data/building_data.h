@@ -5,20 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/data/enums.h"
+#include "game/economy/data/building_required_materials.h"
 
 namespace tide {
 
-class Fields;
-
 enum class BuildingType { Simple, SimpleUpgrade, Processor, ResourceGenerator };
-
-struct BuildingRequiredMaterials {
-    ResourceType resourceType = ResourceType::Iron;
-    int resourceCount = 0;
-
-    void Describe(Fields& fields);
-};
 
 struct UpgradeResourceCost {
     std::string resourceName;

@@ -25,7 +25,8 @@ std::string ResourceContainer::AmountText() const {
 Routine ResourceContainer::ShowAmount() {
     for (;; co_await WaitSeconds(0.3f)) {
         if (collectedResourceText) collectedResourceText->text = AmountText();
-        for (int i = 0; i < std::ssize(pile); ++i) pile[i]->SetActive(i * capacity < collectedResource * std::ssize(pile));
+        for (int i = 0; i < std::ssize(pile); ++i)
+            pile[i]->SetActive(i * capacity < collectedResource * std::ssize(pile));
     }
 }
 

@@ -23,6 +23,7 @@ class GamePlayController;
 class ItemScript;
 class NavAgent;
 class PlayerCombat;
+class ResourceContainer;
 class ResourceScript;
 class SkinnedMeshRenderer;
 class Slider;
@@ -123,6 +124,8 @@ public:
     void Heal(int amount);
     void AddHealthByFood(std::string_view resource, int value);
     void ThrowTheBomb();
+    /// Empties a container whose goods have been credited, and flies a few packs of them to his hand.
+    void CollectWareHouse(ResourceContainer& resourceContainer, Object& gameObject);
 
     // None of these three saves.
     int GetResourceCount(std::string_view resourceName) const;
