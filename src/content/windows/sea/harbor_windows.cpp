@@ -135,7 +135,7 @@ void AddShipDetails(ShipManagerUI& harbor, Object& details) {
     harbor.shipNameText = AddText(stage, "Name", TopStrip(40, {14, 6, 250, 0}), kTitleText.Left().OneLine());
 
     Object& statistics = AddGrid(details, "Statistics", Sized(0, 136), 2, {224, 64});
-    harbor.healthText = AddStatistic(statistics, "harbor.hull", "Heart");
+    harbor.healthText = AddStatistic(statistics, "harbor.hull", "heart");
     harbor.cannonSlotText = AddStatistic(statistics, "harbor.slots", "IronCannon");
     harbor.speedText = AddStatistic(statistics, "harbor.speed", "sail");
     harbor.rotationText = AddStatistic(statistics, "harbor.turning", "helm");
