@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "engine/math/shapes.h"
+#include "engine/math/math.h"
 #include "engine/render/texture.h"
 
 namespace tide {
@@ -13,11 +12,8 @@ struct CanvasVertex {
     Vec3 position;  ///< Pixels from the bottom-left corner of the screen, or a point in the world.
     Vec2 uv;
     Color32 color;
-
-    // For distance fields only. Values are the texture's alpha, 0..1, which rises toward the inside.
-    Color32 outlineColor{0, 0, 0, 0};
-    float fillEdge = 0.5f;     ///< Where the fill begins.
-    float outlineEdge = 0.5f;  ///< Where the outline begins; at most `fillEdge`.
+    /// For distance fields only: the texture's alpha, which rises toward the inside, at which the shape begins.
+    float edge = 0.5f;
 };
 
 /// Triangles that are drawn together, blended over what is already there. Either side of a triangle shows.
@@ -35,7 +31,6 @@ struct CanvasBatch {
     TexturePtr texture;  ///< Leaving it out is several times cheaper for large panels.
     Shading shading = Shading::Plain;
     Space space = Space::Screen;
-    std::optional<Rect> clip;  ///< In screen pixels.
     std::uint32_t firstIndex = 0, indexCount = 0;
 };
 

@@ -5,16 +5,6 @@
 #include "engine/render/device.h"
 
 namespace tide {
-namespace {
-
-void ClipTo(const std::optional<Rect>& clip) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const glm::ivec2 corner = glm::round(clip->min), size = glm::max(glm::ivec2(glm::round(clip->max)) - corner, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
-}
-
-}  // namespace
 
 CanvasPass::CanvasPass(DeviceCache& cache, FrameStats& stats)
     : cache_(cache),
@@ -28,8 +18,7 @@ CanvasPass::CanvasPass(DeviceCache& cache, FrameStats& stats)
     PointAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
     PointAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
     PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
-    PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
-    PointAttribute(4, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, fillEdge));
+    PointAttribute(3, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, edge));
     glBindVertexArray(0);
 }
 
@@ -62,13 +51,11 @@ void CanvasPass::Draw(const CanvasList& canvas, bool amongModels, const Mat4& vi
         program.Use();
         program.Set("toClip", batch.space == CanvasBatch::Space::Screen ? screenToClip : viewProjection);
         if (batch.texture) cache_.Bind(batch.texture);
-        ClipTo(batch.clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
     }
 
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -209,16 +209,14 @@ const char* const kCanvasVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 fill;
-layout(location = 3) in vec4 outline;
-layout(location = 4) in vec2 edges;
+layout(location = 3) in float edge;
 uniform mat4 toClip;
-out vec4 color, outlineColor, spot;
+out vec4 color, spot;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     color = vec4(fill.rgb * fill.a, fill.a);
-    outlineColor = vec4(outline.rgb * outline.a, outline.a);
-    spot = vec4(uv, edges);
+    spot = vec4(uv, edge, 0.0);
 })";
 
 const char* const kTextureFragment = R"(
@@ -232,14 +230,13 @@ void main() {
 
 const char* const kDistanceFieldFragment = R"(
 uniform sampler2D image;
-in vec4 color, outlineColor, spot;
+in vec4 color, spot;
 out vec4 pixel;
 
 void main() {
     float field = texture(image, spot.xy).a;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.004);
-    vec2 covered = clamp((field - spot.zw) / perPixel + 0.5, 0.0, 1.0);
-    pixel = color * covered.x + outlineColor * max(covered.y - covered.x, 0.0);
+    pixel = color * clamp((field - spot.z) / perPixel + 0.5, 0.0, 1.0);
 })";
 
 }  // namespace shaders

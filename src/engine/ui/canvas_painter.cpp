@@ -67,14 +67,13 @@ void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& text
     const auto shading = edge ? CanvasBatch::Shading::DistanceField : CanvasBatch::Shading::Plain;
     const CanvasBatch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
     if (!last || last->texture != texture || last->shading != shading || last->space != space_) {
-        list_.batches.push_back(
-            {texture, shading, space_, std::nullopt, static_cast<std::uint32_t>(list_.indices.size())});
+        list_.batches.push_back({texture, shading, space_, static_cast<std::uint32_t>(list_.indices.size())});
     }
 
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
     for (const Corner& corner : shape_) {
         const Vec3 position = origin_ + right_ * corner.position.x + up_ * corner.position.y;
-        list_.vertices.push_back({position, corner.uv, packed, packed, edge.value_or(0), edge.value_or(0)});
+        list_.vertices.push_back({position, corner.uv, packed, edge.value_or(0)});
     }
     for (std::uint32_t i = 2; i < shape_.size(); ++i) {
         list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
