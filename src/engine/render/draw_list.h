@@ -31,9 +31,9 @@ struct Lighting {
         Color color;
     };
 
-    Vec3 sunDirection = Normalized(Vec3(0.55f, -0.8f, 0.25f));
-    Color sunColor{0.46f, 0.41f, 0.24f};
-    Color ambientColor = Color::Hex(0xA3ADC9);
+    Vec3 sunDirection = Normalized(Vec3(0.5f, -0.8f, 0.32f));
+    Color sunColor{0.42f, 0.39f, 0.22f};
+    Color ambientColor = Color::Hex(0xAEB2D2);
     Color fogColor = Color::Hex(0xBFE6F2);
     float fogStart = 60, fogEnd = 190;
     float groundHeight = 0;

@@ -19,6 +19,8 @@ void AddPool(DrawList& list, Vec3 position, float range, Color light) {
     const auto share = [](float added, float base) { return added / std::max(base, added + 0.01f); };
     const Color gain{share(light.r, present.r), share(light.g, present.g), share(light.b, present.b)};
     list.lightPools.push_back({StockMeshes::Get().glow, matrix, Material::Glow(gain)});
+    // That alone could not warm what has no red in it.
+    list.Add({StockMeshes::Get().glow, matrix, Material::Glow((light * light).WithAlpha(0.3f))});
 }
 
 }  // namespace

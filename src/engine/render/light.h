@@ -35,7 +35,7 @@ public:
 /// A face shows its own colour where the ambient light and the sun on it add up to white.
 class Atmosphere : public Component {
 public:
-    Color ambientColor = Color::Hex(0xA3ADC9);
+    Color ambientColor = Color::Hex(0xAEB2D2);
     Color fogColor = Color::Hex(0xBFE6F2);  ///< Also the background.
     float fogStart = 60;                    ///< Distance from the camera.
     float fogEnd = 190;

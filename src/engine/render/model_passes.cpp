@@ -48,7 +48,7 @@ void ModelPasses::BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lig
                         .fogColor = ToVec4(lighting.fogColor),
                         .fogRange = {lighting.fogStart, 1 / (lighting.fogEnd - lighting.fogStart), 0, 0},
                         .shadowSlant = {lighting.ShadowSlant() + kUp * lighting.groundHeight, 0},
-                        .screen = {size, 0, 0}};
+                        .screen = {size, 1.0f / Vec2(size)}};
 
     // When there are too many lamps, each fades as it nears the first one left out, so that none pops.
     const auto remoteness = [eye](const Lighting::Lamp& lamp) { return Distance(lamp.position, eye); };
@@ -75,9 +75,11 @@ void ModelPasses::DrawOpaque(std::vector<DrawItem>& items) {
 
 // Each shadow takes the sun's share of the light out of what is under it. The stencil sees that it happens once.
 void ModelPasses::DrawShadows(std::vector<DrawItem>& items, const Lighting& lighting) {
+    constexpr float kBouncedSunlight = 0.15f;
     SortIntoBatches(items);
     shadow_.Use();
-    shadow_.Set("color", (ToVec4(lighting.ambientColor) + 0.01f) / (ToVec4(lighting.OnOpenGround()) + 0.01f));
+    const Color inShade = Lerp(lighting.ambientColor, lighting.OnOpenGround(), kBouncedSunlight);
+    shadow_.Set("color", (ToVec4(inShade) + 0.01f) / (ToVec4(lighting.OnOpenGround()) + 0.01f));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE);
     glEnable(GL_STENCIL_TEST);

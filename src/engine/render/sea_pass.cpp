@@ -58,7 +58,10 @@ SeaPass::SeaPass(DeviceCache& cache) : cache_(cache), program_(shaders::kSeaVert
 void SeaPass::Draw(const DrawList& list) {
     const Water* water = list.sea.water;
     if (!water) return;
-    const Color light = Lerp(list.lighting.OnOpenGround(), kWhite, water->glow);
+    // Blue water under a blue night would outshine the land.
+    const Color daylight = list.lighting.OnOpenGround();
+    const Color dimmed{daylight.r, daylight.g, std::min(daylight.b, daylight.g * 1.3f)};
+    const Color light = Lerp(dimmed, kWhite, water->glow);
     const Vec4 area = list.sea.chartArea;
 
     program_.Use();

@@ -97,8 +97,11 @@ std::string ShadowVertex() {
 void main() {
     vec3 world = WorldPosition();
     float ground = shadowSlant.y;
-    vec2 fallen = world.xz + shadowSlant.xz * max(world.y - ground, 0.0);
-    vec3 lifted = mix(vec3(fallen.x, ground, fallen.y), eye.xyz, 0.11 / max(eye.y - ground, 0.5));
+    float height = max(world.y - ground, 0.0);
+    vec2 fallen = world.xz + shadowSlant.xz * height;
+    // A floorboard must not darken itself.
+    float lift = height > 0.004 ? min(height - 0.02, 0.11) : 0.11;
+    vec3 lifted = mix(vec3(fallen.x, ground, fallen.y), eye.xyz, lift / max(eye.y - ground, 0.5));
     gl_Position = viewProjection * vec4(lifted, 1.0);
 })";
 }
@@ -174,7 +177,7 @@ void main() {
     float lap = 0.42 + 0.13 * Wave(vec2(time * 0.22 + swell)).x + swell * 0.45;
     float rim = Edge(lap - shore, sharpness);
     float crest = abs(fract(shore * 0.62 + time * 0.22 + swell * 0.5) - 0.5);
-    float breaker = Edge(0.17 - shore * 0.062 + swell * 0.24 - crest, sharpness * 1.5) * step(shore, 4.5) * 0.6;
+    float breaker = Edge(0.17 - shore * 0.062 + swell * 0.24 - crest, sharpness * 0.8) * step(shore, 4.5) * 0.6;
     float sandbar = max(1.0 - shore * 0.5, 0.0) * 0.28;
 
     water = mix(water, foamColor.rgb, max(max(rim, breaker), glint + sandbar));
@@ -191,18 +194,27 @@ const char* const kSmoothingFragment = R"(
 uniform sampler2D scene;
 out vec4 pixel;
 
-float Brightness(vec2 at) {
-    return dot(texture(scene, at).rg, vec2(0.4, 0.6));
+float Brightness(vec4 color) {
+    return dot(color.rg, vec2(0.4, 0.6));
+}
+
+vec4 Near(vec2 offset) {
+    return textureLod(scene, (gl_FragCoord.xy + offset) * screen.zw, 0.0);
 }
 
 void main() {
-    vec2 texel = 1.0 / screen.xy;
-    vec2 at = gl_FragCoord.xy * texel;
-    float rising = Brightness(at + texel * 0.5) - Brightness(at - texel * 0.5);
-    float falling = Brightness(at + texel * vec2(0.5, -0.5)) - Brightness(at + texel * vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, rising + falling);
-    along *= texel * 0.75 / (max(abs(along.x), abs(along.y)) + 0.015);
-    pixel = vec4((texture(scene, at + along).rgb + texture(scene, at - along).rgb) * 0.5, 1.0);
+    // Most pixels are on no edge, and two fetches tell: one's own block of four, and the corner beyond it.
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(scene, here, 0);
+    float own = Brightness(pixel);
+    float beyond = Brightness(texelFetch(scene, clamp(here + (here & 1) * 2 - 1, ivec2(0), ivec2(screen.xy) - 1), 0));
+    if (max(fwidth(own), abs(own - beyond)) > 0.045) {
+        float rising = Brightness(Near(vec2(0.5, 0.5))) - Brightness(Near(vec2(-0.5, -0.5)));
+        float falling = Brightness(Near(vec2(0.5, -0.5))) - Brightness(Near(vec2(-0.5, 0.5)));
+        vec2 along = vec2(falling - rising, rising + falling);
+        along *= 0.75 / (max(abs(along.x), abs(along.y)) + 0.015);
+        pixel = (Near(along) + Near(-along)) * 0.5;
+    }
 })";
 
 const char* const kCanvasVertex = R"(

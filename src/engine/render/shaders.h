@@ -20,7 +20,7 @@ struct FrameUniforms {
     Vec4 fogColor;
     Vec4 fogRange;               ///< The start, and one over the length.
     Vec4 shadowSlant;            ///< y: the height of the ground.
-    Vec4 screen;                 ///< The width and height in pixels.
+    Vec4 screen;                 ///< The width and height in pixels, and one over each.
     Vec4 lampPlaces[kMaxLamps];  ///< w: one over the range squared.
     Vec4 lampColors[kMaxLamps];
 };

@@ -16,15 +16,15 @@ constexpr float kChunk = 6;
 /// A point of the ground, and how far it is outside each of the regions that colour it.
 struct Sample {
     Vec2 at;
-    float land, sand, path, meadow;
+    float land, sand, path, meadow, drift;
 };
 
 using Polygon = std::vector<Sample>;
 using Field = float Sample::*;
 
 Sample Between(const Sample& a, const Sample& b, float t) {
-    return {Lerp(a.at, b.at, t), Lerp(a.land, b.land, t), Lerp(a.sand, b.sand, t), Lerp(a.path, b.path, t),
-            Lerp(a.meadow, b.meadow, t)};
+    return {Lerp(a.at, b.at, t),     Lerp(a.land, b.land, t),     Lerp(a.sand, b.sand, t),
+            Lerp(a.path, b.path, t), Lerp(a.meadow, b.meadow, t), Lerp(a.drift, b.drift, t)};
 }
 
 /// Removes from a convex polygon the part where `field` is below `level`, and returns that part.
@@ -92,7 +92,8 @@ private:
             const Vec2 cell(column + 0.5f * (row % 2), row * 0.866f);
             const Vec2 at = extent.min + (cell + dice_.InsideUnitCircle() * 0.24f) * kFacet;
             samples.push_back({at, plan_.land.DistanceTo(at), plan_.sand.DistanceTo(at), plan_.paths.DistanceTo(at),
-                               Noise(at, 4.5f, 1) + 0.35f * Noise(at, 1.7f, 2)});
+                               Noise(at, 3.6f, 1) + 0.35f * Noise(at, 1.7f, 2),
+                               Noise({at.x * 0.4f, at.y + at.x * 0.3f}, 1.9f, 4)});
         }
         return samples;
     }
@@ -111,13 +112,16 @@ private:
         const float shade = 1 + dice_.Range(-0.009f, 0.009f);
         const auto fill = [&](const Polygon& part, Color color, Color toward) { Fill(part, color, toward, shade); };
         const Color sandLight = Lerp(colors_.sand, kWhite, 0.22f), rim = colors_.turfDark.Shade(0.97f);
-        fill(CutOff(top, &Sample::sand, -0.16f), colors_.sand, sandLight);
+        Polygon beach = CutOff(top, &Sample::sand, -0.16f);
+        fill(CutOff(beach, &Sample::drift, -0.3f), Lerp(colors_.sand, colors_.wetSand, 0.2f), colors_.sand);
+        fill(beach, Lerp(colors_.sand, sandLight, 0.3f), sandLight);
         fill(CutOff(top, &Sample::sand, 0), colors_.wetSand, colors_.wetSand);
         fill(CutOff(top, &Sample::path, -0.14f), colors_.path, Lerp(colors_.path, colors_.sand, 0.45f));
         fill(CutOff(top, &Sample::path, 0), colors_.path.Shade(0.9f), colors_.path.Shade(0.92f));
         fill(CutOff(top, &Sample::sand, 0.14f), rim, rim);
-        fill(CutOff(top, &Sample::meadow, -0.28f), Lerp(colors_.turf, colors_.turfLight, 0.4f), colors_.turfLight);
-        fill(top, colors_.turf, Lerp(colors_.turf, colors_.turfDark, 0.7f));
+        fill(CutOff(top, &Sample::meadow, -0.28f), Lerp(colors_.turf, colors_.turfLight, 0.7f),
+             Lerp(colors_.turf, colors_.turfLight, 0.15f));
+        fill(top, colors_.turf, Lerp(colors_.turf, colors_.turfDark, 0.55f));
     }
 
     /// Paints a part of the top in a colour that drifts toward another from place to place.

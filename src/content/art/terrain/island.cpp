@@ -56,7 +56,7 @@ void DressCoast(Object& parent, const PreparedIsland& island, Water& sea) {
             place(dice.Pick(props), OnGround(inland));
         }
         const Vec2 offshore = shore.from + shore.outward * dice.Range(0.6f, 3.5f);
-        if (!plan.theme.seaProps.empty() && dice.Chance(0.07f) && plan.land.DistanceTo(offshore) > 1 &&
+        if (!plan.theme.seaProps.empty() && dice.Chance(0.045f) && plan.land.DistanceTo(offshore) > 1 &&
             claim(offshore)) {
             const Prop& rock = dice.Pick(plan.theme.seaProps);
             place({rock.mesh}, OnGround(offshore, plan.seaLevel - 0.1f));
@@ -103,7 +103,7 @@ Object& BuildIsland(const std::string& name, const std::function<IslandPlan()>& 
 
 Atmosphere& AddDaylight(const IslandTheme& theme) {
     Object& sky = Object::Create("Daylight");
-    sky.SetRotation(Euler(53, 68, 0));
+    sky.SetRotation(Euler(53, 58, 0));
     sky.Add<Light>().color = theme.sun;
     auto& air = sky.Add<Atmosphere>();
     air.ambientColor = theme.ambient;

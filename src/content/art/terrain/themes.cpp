@@ -10,7 +10,7 @@ using On = Litter::On;
 IslandTheme Meadow() {
     return {
         .ground = {kGrass, kGrassLight, kGrassDark, kSand, kSandWet, Color::Hex(0xDDBA7C), Color::Hex(0xC4935E), kSoil},
-        .litter = {{Tuft(kGrassDark), On::Turf, 0.13f, 2},
+        .litter = {{Tuft(kGrassDark), On::Turf, 0.16f, 3},
                    {Tuft(kGrassDark), On::PathEdge, 0.7f},
                    {Flower(kWhite), On::Turf, 0.035f, 4},
                    {Flower(kGold), On::Turf, 0.022f, 3},
@@ -29,8 +29,8 @@ IslandTheme Meadow() {
         .seaProps = {Rock(0), Rock(2), Rock(3), Crag(0)},
         .shallows = kShallows,
         .deepSea = kDeepSea,
-        .sun = {0.46f, 0.41f, 0.24f},
-        .ambient = Color::Hex(0xA6B0CC),
+        .sun = {0.42f, 0.39f, 0.22f},
+        .ambient = Color::Hex(0xAEB2D2),
         .fog = kSky,
     };
 }

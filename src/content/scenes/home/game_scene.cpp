@@ -1,6 +1,7 @@
 #include "content/scenes/home/game_scene.h"
 
 #include "content/prefabs/controller/controller.h"
+#include "content/scenes/home/home_land.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
@@ -12,6 +13,7 @@ namespace {
 void BuildHomeIsland() {
     const bool launching = !GamePlayController::Find();
     GamePlayController& game = PlaceGameController();
+    BuildHomeLand();
     // Takes over from the boot scene's window, so that the title fades instead of vanishing.
     if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);
 }
@@ -19,7 +21,7 @@ void BuildHomeIsland() {
 }  // namespace
 
 Scene GameScene() {
-    return {"GameScene", BuildHomeIsland};
+    return {"GameScene", BuildHomeIsland, {PrepareHomeLand}};
 }
 
 }  // namespace tide

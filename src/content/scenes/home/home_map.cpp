@@ -18,15 +18,17 @@ void DrawCoast(IslandPlan& plan) {
     plan.land.Box(OnMap(kIslet), {12, 9.5f}, 4.5f).Circle({-16.5f, 34.2f}, 2);
     plan.land.Cut({-11, 31.5f}, {-11, 46}, 5).Cut({-12, 29.8f}, {-30, 29.8f}, 3.2f);  // The channel.
 
+    plan.land.roughness = 1.1f;
+
     plan.sand.blend = 3;
-    plan.sand.Box({1, -18}, {30, 19}, 6).Circle({-11, -8}, 4.6f).Circle({13, -7}, 3.6f);
+    plan.sand.Box({1, -21}, {30, 19}, 6).Circle({-10, -9}, 5.6f).Circle({12, -9}, 4.6f);
     plan.sand.Circle({-27, 17.5f}, 5).Circle({-25, 34}, 4).Circle({25, 33}, 3);
 }
 
 void DrawPaths(IslandPlan& plan) {
     constexpr float kRoad = 2.3f, kLane = 1.7f;
     Region& paths = plan.paths;
-    paths.Trail({{-0.2f, -10}, {0.7f, -5}, {-0.3f, 1}, {0.3f, 9}, {-0.3f, 22}, {0.3f, 29}, {0, 33.5f}}, kRoad);
+    paths.Trail({{-0.8f, -13}, {0.9f, -6}, {-0.3f, 1}, {0.3f, 9}, {-0.3f, 22}, {0.3f, 29}, {0, 33.5f}}, kRoad);
     paths.Trail({{-16, 5.4f}, {-11, 4.4f}, {-5, 3.4f}, {5, 3.4f}, {10, 4.4f}, {16, 4.8f}}, kLane);
     paths.Trail({OnMap(kClientJetty), {-15, 17.4f}, {-7, 18}, {8, 17.6f}, {17, 18}, {17, 26}, {17, 32}, {13, 32.6f}},
                 kLane);
