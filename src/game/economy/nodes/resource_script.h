@@ -37,6 +37,9 @@ public:
     Ref<Image> regenImage;
     Vec3 canvasOffset{0, 2, 0};
 
+    /// Whether that is the tag of a tree, a mine or a fruit tree.
+    static bool IsNodeTag(std::string_view tag);
+
     bool CanCollect() const;
     /// `type` is who struck: "Player" or "Lumberjack".
     void OnHit(std::string_view type);

@@ -17,6 +17,7 @@ namespace tide {
 
 class AimConstraint;
 class Animator;
+class EnemyScript;
 class FeedbackPlayer;
 class FloatingJoystick;
 class GamePlayController;
@@ -107,6 +108,8 @@ public:
     void Hold(const ItemPtr& item);
     void HideAllTools();
     int GetCurrentAmmoCount() const;
+    /// The resource that the worn gun fires; empty, with a warning where one is due, when there is none.
+    std::string GetAmmoName() const;
     void NotifyGunEquipped(ItemPtr item) { OnGunEquipped.Raise(std::move(item)); }
     void NotifyMeleeEquipped(ItemPtr item) { OnMeleeEquipped.Raise(std::move(item)); }
     void NotifyNoWeaponEquipped() { OnNoWeaponEquipped.Raise(); }
@@ -168,6 +171,7 @@ private:
     Routine FlashHit();
     void RefreshMaterial();
     void Strike(Object& target, int damage);
+    int RollCritical(const EnemyScript& enemy, int damage);
 
     void EnterPortal(Object& portal);
     void LeavePortal(Object& portal);
@@ -177,7 +181,7 @@ private:
     void VisitStore(Object& zone);
     Routine OpenStoreWindow(Ref<Object> zone);
 
-    void GatherAt(Object& node);
+    void GatherAt(Object& zone);
     Routine TurnTo(Vec3 point);
 
     void PickUpLoot(Object& drop);
@@ -185,7 +189,6 @@ private:
     void PickUpTool(Object& drop);
     Routine CollectResource(Ref<ItemScript> drop);
     Routine CollectExperience(Ref<ItemScript> orb);
-    Routine FlyIntoHand(Ref<Object> collectable);
     void CreditLoot(const std::string& itemName, int count);
 
     bool control_ = false;

@@ -18,7 +18,7 @@ class GamePlayController;
 class NavAgent;
 class Player;
 class ResourceScript;
-class VistarigCameraManager;
+class StackPool;
 struct ItemInstance;
 using ItemPtr = std::shared_ptr<ItemInstance>;
 
@@ -32,7 +32,7 @@ public:
     Ref<GamePlayController> gamePlayController;
 
     float enemyDetectRadius = 10;
-    LayerMask enemyLayerMask;
+    LayerMask enemyLayerMask;  ///< Where enemies are looked for.
     LayerMask obstacleLayerMask;  ///< What blocks his sight.
     float enemySwitchThreshold = 1;
     float maxShootAngleWhileRunning = 70;  ///< Degrees.
@@ -65,6 +65,8 @@ public:
     bool IsWithinReach(const Object& target) const;
     /// Shows the weapon that suits the fight.
     void ActivateCurrentWeaponSet();
+    /// Breaks off whatever he is doing, and forgets his target.
+    void StandDown();
     /// Walks him there as part of a cut scene.
     Routine MoveToDestination(Vec3 destination);
 
@@ -104,8 +106,10 @@ private:
     void HandleResourceCollecting();
 
     bool HasLiveTarget() const;
+    EnemyScript* ScanSurroundings();
     bool CanSee(const Object& enemy) const;
     void LeaveCombat();
+    void ExitBattleCamera();
     void EnterCombatIdle();
     void EnterNoWeaponIdle();
     void ResetAnimatorCombatStates();
@@ -117,9 +121,10 @@ private:
     bool HasAmmo() const;
     void StartRangedAttack();
     Routine FinishShot();
-    bool SpendAmmo(const std::string& ammoName, int amount);
+    bool SpendAmmo(int amount);
     void Fire(ItemPtr gun);
 
+    void BeginDestroying(Object& target);
     void CancelDestroy();
     void CancelCollecting();
     void TurnTo(const Object& target);
@@ -127,11 +132,12 @@ private:
 
     Ref<Animator> animator_;
     Ref<NavAgent> agent_;
-    Ref<VistarigCameraManager> cam_;
+    Ref<StackPool> stackPool_;
     Ref<Object> defaultSource_;
     Vec3 defaultOffset_;
     bool hasResetAimThisCycle_ = false;
     bool meleeTypeSelected_ = false;
+    bool enemyIsAround_ = false;  ///< Seen or not.
     bool isAttacking_ = false, isShooting_ = false, isRunning_ = false, isIdle_ = false;
     float lastRangedAttackTime_ = 0;
     RoutineHandle blow_, turning_;
