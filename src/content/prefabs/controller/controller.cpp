@@ -7,6 +7,8 @@
 #include "content/windows/core/settings_window.h"
 #include "content/windows/core/travel_dialogs.h"
 #include "content/windows/daily_rewards_window.h"
+#include "content/prefabs/hero/hero.h"
+#include "content/windows/hero/hero_windows.h"
 #include "content/windows/hud.h"
 #include "engine/scene/prefab.h"
 #include "game/core/controller/game_play_controller.h"
@@ -24,11 +26,15 @@ void AddFeatures(GamePlayController& game) {
     AddSharedTables(game);
     AddSound(game);
     AddHud(game);
+    AddHero(game);
 
     AddCameraRig(game);
     AddSceneTrips(game);
     AddFleet(game);
     AddControllerPanels(game);
+    AddHeroHud(game);
+    AddPerksWindow(game);
+    AddSkillCardsWindow(game);
     AddSettingsWindow(game);
     AddTravelDialogs(game);
     AddDailyRewards(game);

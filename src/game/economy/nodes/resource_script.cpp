@@ -83,7 +83,7 @@ Routine ResourceScript::Hit(Ref<Renderer> renderer, bool byPlayer) {
     if (IsDepleted()) co_return;
     ++destroyIndex;
     ShowStages();
-    for (int drops = CountDrops(byPlayer); drops > 0; --drops) KickLoot(resourcePrefab, resourceTransforms->Position());
+    for (int drops = CountDrops(byPlayer); drops > 0; --drops) TossLoot(resourcePrefab, resourceTransforms->Position());
 }
 
 int ResourceScript::CountDrops(bool byPlayer) const {

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/math/random.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/particles.h"
 #include "engine/storage/enum_names.h"
 #include "game/core/controller/game_play_controller.h"
@@ -107,14 +106,13 @@ bool PlayerCombat::SpendAmmo(int amount) {
 
 void PlayerCombat::Fire(ItemPtr gun) {
     const ItemData_Scriptable& definition = *gun->baseItemData;
+    const int damage = definition.baseDamage + gun->damageBonus;
     const float spread = SpreadOf(definition);
     for (const Object* shootPoint : player->weaponGo.shootPoint) {
         const float pitch = Random().Range(-spread, spread);
         const float yaw = Random().Range(-spread, spread);
         const Quat aim = LookRotation(Euler(pitch, yaw, 0) * shootPoint->Forward());
-        Object& projectile = Instantiate(definition.ammoPrefab, shootPoint->Position(), aim);
-        if (auto* bullet = projectile.Get<BulletScript>()) bullet->damage = gun->damageBonus + definition.baseDamage;
-        if (auto* body = projectile.Get<RigidBody>()) body->ignored = object();
+        BulletScript::Fire(definition.ammoPrefab, shootPoint->Position(), aim, damage, &object());
         if (auto* flash = shootPoint->GetInChildren<ParticleEffect>()) flash->Play();
     }
 

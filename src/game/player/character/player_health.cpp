@@ -6,6 +6,7 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -104,6 +105,7 @@ void Player::RefreshMaterial() {
 void Player::Heal(int amount) {
     currentHealth = std::clamp(currentHealth + static_cast<float>(amount), 0.0f, maxHealth);
     healthNumber.Spawn(PopupPosition(), static_cast<float>(amount));
+    if (healthFilled) healthFilled->Play();
     ShowHealthBar();
 }
 

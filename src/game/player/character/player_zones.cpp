@@ -7,6 +7,8 @@
 #include "game/core/data/tags.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/core/travel/internet_controller.h"
+#include "game/core/travel/scenes_timer_script.h"
 #include "game/economy/nodes/resource_script.h"
 #include "game/economy/stores/store_script.h"
 #include "game/player/character/player.h"
@@ -107,6 +109,14 @@ Routine Player::GoToWorldOrScene(std::string sceneType) {
     if (sceneType == "Base") {
         co_await WaitSeconds(2);
         gamePlayController->ActivateBaseButton();
+    } else if (gamePlayController->internetController->CheckTheInternetConnection()) {
+        ScenesTimerScript& timer = *gamePlayController->scenesTimerScript;
+        if (sceneType == "Dungeon") Log::Warning("CURRENT SCENE TYPE IS {}", sceneType);
+        Log::Info("Connected to the internet");
+        timer.Start(sceneType == "Dungeon" ? timer.CheckTimerForDungeon() : timer.CheckTimerForIsland());
+    } else {
+        Log::Info("No connection to the internet");
+        gamePlayController->internetController->OpenNoNetworkPanel();
     }
     changingScene = false;
     gamePlayController->soundManager->UIPanelOpen();
@@ -124,7 +134,7 @@ void Player::ApproachTower(Object& zone) {
     const WaveController* waves = gamePlayController->waveController;
     const auto* tower = zone.GetInParent<TowerDataContainer>();
     if (!tower || !gamePlayController->towerManager || (waves && waves->waveStarted)) return;
-    gamePlayController->towerManager->OnPlayerApproachTower(*tower->towerData, zone);
+    gamePlayController->towerManager->OnPlayerApproachTower(tower->towerData, zone);
 }
 
 void Player::SetHidden(bool hidden) {
