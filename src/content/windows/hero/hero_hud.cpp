@@ -66,7 +66,7 @@ void AddSupplies(GamePlayController& game) {
     health.Add<PopIn>(0.5f);
     supplies.healthBar = AddBar(health, "Bar", Pinned(Pin::kRight, {}, {124, 26}), Tone::Red);
     supplies.healthText = AddBarText(*supplies.healthBar, 19);
-    AddIcon(health, "Heart", Pinned(Pin::kLeft, {}, {42, 42}));
+    AddIcon(health, "heart", Pinned(Pin::kLeft, {}, {42, 42}));
     ShowOnHudWhile(game, health, [&supplies] { return supplies.IsHurt(); });
 
     Button& food = AddHudButton(game, HudButton::Food);

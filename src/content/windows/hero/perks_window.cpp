@@ -54,7 +54,7 @@ PerksSlot& AddSinglePerkSlot(Object& column, const PerkData& perk, float top) {
 
     // Beside the button rather than on it, where it would be greyed too.
     Object& lock = AddPanel(column, "Lock", Centered(Pin::kTop, {26, -top - 4}, {52, 28}), Surface::Bubble);
-    AddIcon(lock, "Lock", Pinned(Pin::kLeft, {5, 0}, {22, 22}));
+    AddIcon(lock, "lock", Pinned(Pin::kLeft, {5, 0}, {22, 22}));
     AddText(lock, "Level", Filling({26, 2, 5, 2}), kHeadingText.Size(19), std::to_string(perk.levelToUnlock));
     slot.lockedMark = lock;
     return slot;
