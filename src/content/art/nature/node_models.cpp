@@ -71,7 +71,9 @@ Color HostColor(ResourceType ore) {
 void OrePiece(MeshBuilder& b, ResourceType ore) {
     const Color color = OreColor(ore);
     switch (ore) {
-        case ResourceType::Sulfur: b.PaintGlow(color, 0.35f).Lathe({}, {{0.3f, -0.3f}, {0.38f, 0.7f}, {0, 1.25f}}, 4); break;
+        case ResourceType::Sulfur:
+            b.PaintGlow(color, 0.35f).Lathe({}, {{0.3f, -0.3f}, {0.38f, 0.7f}, {0, 1.25f}}, 4);
+            break;
         case ResourceType::Gold: b.PaintGlow(color, 0.35f).Lump({}, Vec3(0.6f), 0.15f, 0); break;
         case ResourceType::Charcoal: b.Paint(color, 0.15f).Lump({}, {0.7f, 0.65f, 0.7f}, 0.25f, 0); break;
         default: b.Paint(color, 0.08f).TaperedBox({0, -0.3f, 0}, {0.95f, 0.85f}, {0.65f, 0.6f}, 0.8f); break;

@@ -2,12 +2,12 @@
 
 #include "content/prefabs/controller/core_services.h"
 #include "content/prefabs/controller/sound.h"
+#include "content/prefabs/hero/hero.h"
 #include "content/prefabs/sea/fleet.h"
 #include "content/windows/core/controller_panels.h"
 #include "content/windows/core/settings_window.h"
 #include "content/windows/core/travel_dialogs.h"
 #include "content/windows/daily_rewards_window.h"
-#include "content/prefabs/hero/hero.h"
 #include "content/windows/hero/hero_windows.h"
 #include "content/windows/hud.h"
 #include "engine/scene/prefab.h"

@@ -96,7 +96,8 @@ ItemScript& MakeLoose(Object& root, std::string_view tag, MeshPtr mesh) {
 
 MeshPtr OrbMesh() {
     return SharedMesh("ExperienceOrb", [](MeshBuilder& b) {
-        b.PaintGlow(palette::kEnergy, 0.55f).Lathe({0, -0.3f, 0}, {{0, 0}, {0.24f, 0.3f}, {0.17f, 0.5f}, {0, 0.62f}}, 6);
+        b.PaintGlow(palette::kEnergy, 0.55f)
+            .Lathe({0, -0.3f, 0}, {{0, 0}, {0.24f, 0.3f}, {0.17f, 0.5f}, {0, 0.62f}}, 6);
         b.PaintGlow(kWhite).Around(3, [&](int index) { b.Lump({0, 0.12f * index - 0.1f, 0.38f}, Vec3(0.045f), 0, 0); });
     });
 }
@@ -131,12 +132,14 @@ Prefab LootPrefab(std::string itemName, int count) {
 }
 
 Prefab ExperienceOrbPrefab() {
-    return {"ExperienceOrb", [](Object& root) { MakeLoose(root, tags::kExperience, OrbMesh()).itemName = "Experience"; }};
+    return {"ExperienceOrb",
+            [](Object& root) { MakeLoose(root, tags::kExperience, OrbMesh()).itemName = "Experience"; }};
 }
 
 Prefab ToolUnlockPrefab(std::string toolName) {
     return {toolName, [toolName](Object& root) {
-                ItemScript& tool = MakeLoose(root, tags::kWeapon, ItemMesh(toolName == "Axe" ? "StoneAxe" : "StonePickaxe"));
+                ItemScript& tool =
+                    MakeLoose(root, tags::kWeapon, ItemMesh(toolName == "Axe" ? "StoneAxe" : "StonePickaxe"));
                 tool.itemType = ItemType::Weapon;
                 tool.itemName = toolName;
                 Instantiate(effects::Glitter(), root);

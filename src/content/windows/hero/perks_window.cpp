@@ -29,7 +29,8 @@ Text& AddPointCounter(Object& row, const std::string& key, std::string icon) {
 
 PerksSlot& AddPerksSlot(Object& column, const std::string& name, int id, float top, float side, Tone tone) {
     const std::string icon = "Perk" + name;
-    Button& button = AddButton(column, name, Pinned(Pin::kTop, {0, -top}, {side, side + 4}), {.icon = icon, .tone = tone});
+    Button& button =
+        AddButton(column, name, Pinned(Pin::kTop, {0, -top}, {side, side + 4}), {.icon = icon, .tone = tone});
     PerksSlot& slot = button.object().Add<PerksSlot>();
     slot.perkId = id;
     slot.slotImage = button.object().Get<Image>();

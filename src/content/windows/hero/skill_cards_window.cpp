@@ -31,9 +31,9 @@ StateMachine CardMachine(int index) {
                                           {kTurn + kHalfTurn, Vec3(1), Ease::Out}}));
     // Left alone in the row, a card is put in its middle: it sets out from where it lay.
     const Vec3 place{(index - 1) * kCardSize.x, 0, 0};
-    machine.Add("Pick", Clip(0.6f)
-                            .Position("", {{0, place}, {0.35f, {}, Ease::Out}})
-                            .Scale("", {{0, 1}, {0.6f, 1.3f, Ease::OutBack}}));
+    machine.Add(
+        "Pick",
+        Clip(0.6f).Position("", {{0, place}, {0.35f, {}, Ease::Out}}).Scale("", {{0, 1}, {0.6f, 1.3f, Ease::OutBack}}));
     machine.FromAny("Pick").On("Pick").Fade(0);
     return machine;
 }

@@ -69,7 +69,8 @@ void Player::SetPlayerStats() {
     cardRaises.maxHealth = cardRaises.speed = 0;
 
     if (HasEquippedArmor()) {
-        currentDefence = equippedArmor->baseItemData->baseArmor + equippedArmor->armorBonus + perkTree.defence.perksLevel;
+        currentDefence =
+            equippedArmor->baseItemData->baseArmor + equippedArmor->armorBonus + perkTree.defence.perksLevel;
         cardRaises.defence = 0;
     } else {
         Log::Error("ARMOR BASE ITEM IS NULL");

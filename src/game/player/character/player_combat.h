@@ -32,7 +32,7 @@ public:
     Ref<GamePlayController> gamePlayController;
 
     float enemyDetectRadius = 10;
-    LayerMask enemyLayerMask;  ///< Where enemies are looked for.
+    LayerMask enemyLayerMask;     ///< Where enemies are looked for.
     LayerMask obstacleLayerMask;  ///< What blocks his sight.
     float enemySwitchThreshold = 1;
     float maxShootAngleWhileRunning = 70;  ///< Degrees.
