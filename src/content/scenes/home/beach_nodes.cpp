@@ -6,7 +6,7 @@
 namespace tide {
 
 void PlaceBeachNodes() {
-    for (const Vec3 place : home::kAppleTrees) Place(AppleTreePrefab(), place);
+    for (const Vec3& place : home::kAppleTrees) Place(AppleTreePrefab(), place);
     Place(HidingBushPrefab(), home::kHidingBush);
 }
 
