@@ -86,9 +86,7 @@ void PlayerCombat::HandleMovement() {
     isIdle_ = isCollecting = isDestroying = false;
     currentDestroyable_ = nullptr;
 
-    const Camera& camera = Camera::Main();
-    const Vec3 direction =
-        Normalized(Normalized(Flat(camera.Forward())) * stick.y + Normalized(Flat(camera.Right())) * stick.x);
+    const Vec3 direction = Normalized(Camera::Main().GroundDirection(stick));
     agent_->SetVelocity(direction * player->speed);
     if (direction != Vec3(0)) object().SetRotation(LookRotation(direction));
     if (isAttacking_) StopMeleeAttack();

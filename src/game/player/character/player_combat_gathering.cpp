@@ -13,6 +13,7 @@
 #include "game/core/data/item_instance.h"
 #include "game/core/data/tags.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/economy/grid/grid_object_script.h"
 #include "game/economy/nodes/resource_script.h"
 #include "game/player/character/player.h"
 #include "game/player/character/player_combat.h"
@@ -99,14 +100,19 @@ void PlayerCombat::CancelDestroy() {
 
 void PlayerCombat::DestroyTheDestroyable() {
     if (!currentDestroyable_) return;
+    auto* obstacle = currentDestroyable_->Get<GridObjectScript>();
     auto* breakable = currentDestroyable_->GetInParent<DestroyableObject>();
-    if (!breakable || breakable->currentHealth <= 0 || !player->HasEquippedMelee()) return;
-
+    if (obstacle && !obstacle->objectParts.empty()) {
+        obstacle->OnHit();
+    } else if (breakable && breakable->currentHealth > 0 && player->HasEquippedMelee()) {
+        const ItemInstance& weapon = *player->equippedMeleeWeapon;
+        breakable->GetHit(weapon.baseItemData->baseDamage + weapon.damageBonus);
+    } else {
+        return;
+    }
     SoundManager& sounds = *gamePlayController->soundManager;
     sounds.Destroyable(sounds.destroyable_Wood);
     if (mineFeedbacks) mineFeedbacks->Play();
-    const ItemInstance& weapon = *player->equippedMeleeWeapon;
-    breakable->GetHit(weapon.baseItemData->baseDamage + weapon.damageBonus);
 }
 
 void PlayerCombat::OnDestroyAnimationEnd() {
