@@ -20,6 +20,7 @@ private:
 
 std::unique_ptr<Transfer> LocalTimeNetwork::Send(const WebRequest& request) {
     if (!online_) return std::make_unique<FinishedTransfer>(WebResponse{.error = "No connection"});
+    if (relay_) return relay_->Send(request);
     const DateTime now = DateTime::From(clock_.UtcNow());
     WebResponse response{.status = 200, .headers = {{"Date", now.ToHttpDate()}}};
     if (request.method == WebRequest::Method::Get) response.body = R"({"dateTime":")" + now.ToText() + R"("})";

@@ -15,11 +15,15 @@ public:
     /// While offline, nothing is reachable and every request fails.
     void SetOnline(bool online) { online_ = online; }
 
+    /// Passes requests on to `other` instead, so that a test can have a server of its own answer them.
+    void RelayTo(Network* other) { relay_ = other; }
+
     bool IsReachable() const override { return online_; }
     std::unique_ptr<Transfer> Send(const WebRequest& request) override;
 
 private:
     const Clock& clock_;
+    Network* relay_ = nullptr;
     bool online_ = true;
 };
 

@@ -35,7 +35,7 @@ void AddBrokenItemPopup(GamePlayController& game) {
                                      .closing = Closing::None,
                                      .modal = false,
                                      .pin = Pin::kTop,
-                                     .offset = {0, -200}});
+                                     .offset = {0, -260}});
     Object& row = AddRow(window.body, "Row", Filling(), 12);
     BrokenItemWindow& popup = game.object().Add<BrokenItemWindow>();
     popup.root = window.root;

@@ -60,6 +60,8 @@ void GamePlayController::CheckTheScene(const Scene& scene) {
 
 void GamePlayController::BeginScene(CurrentScene kind) {
     currentScene = kind;
+    // A boss that was fled from never got to hide its bar.
+    DeactivateBossFightPanel();
     if (scenesController) scenesController->loadingScreen->Close();
 }
 

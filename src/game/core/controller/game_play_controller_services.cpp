@@ -21,11 +21,16 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
+#include "game/player/army/army_man_script.h"
+#include "game/player/data/army_data.h"
+#include "game/player/enemies/enemy_script.h"
+#include "game/player/enemies/enemy_type.h"
 
 namespace tide {
 namespace {
 
 constexpr float kCooldownLingerSeconds = 0.2f;
+constexpr int kLethalDamage = 1000;
 
 /// A wait for one click, which stops listening when the routine that holds it ends.
 struct AwaitedClick : Tracked {
@@ -42,12 +47,29 @@ void Show(Object* panel, bool shown) {
 
 }  // namespace
 
+void GamePlayController::ActivateBossFightPanel(Object& boss) {
+    const auto* enemy = boss.GetInChildren<EnemyScript>(Among::All);
+    if (!bossFightPanel || !enemy) return;
+    bossFightPanel->object().SetActive(true);
+    bossFightPanel->SetMax(enemy->Health);
+    bossFightPanel->SetValue(enemy->Health);
+}
+
 void GamePlayController::DeactivateBossFightPanel() {
     if (bossFightPanel) bossFightPanel->object().SetActive(false);
 }
 
 void GamePlayController::BossHealthBarShow(float health) {
     if (bossFightPanel) bossFightPanel->SetValue(health);
+}
+
+void GamePlayController::CountTheEnemy() {
+    using enum EnemyType::_EnemyType;
+    for (const Object* enemy : FindAllWithTag(tags::kEnemy)) {
+        const auto* type = enemy->Get<EnemyType>();
+        if (type && (type->enemyType == Bot || type->enemyType == Cannon)) return;
+    }
+    enemiesDefeated = true;
 }
 
 void GamePlayController::CountMoney(int cost) {
@@ -133,6 +155,19 @@ void GamePlayController::AddHealth(const std::string& resource, int value) {
 void GamePlayController::SaveDataAndResources() {
     saveController->SavePlayerStats();
     saveController->SaveResources();
+}
+
+void GamePlayController::CallArmy() {
+    const Object& hero = player->object();
+    for (int called = 0; called < armyData->armyCount; ++called) {
+        armySoldiers.emplace_back(Instantiate(armyPrefab, hero.Position(), hero.Rotation()));
+    }
+}
+
+void GamePlayController::DestroyAllSoldiers() {
+    for (const Ref<Object>& soldier : std::exchange(armySoldiers, {})) {
+        if (auto* man = soldier ? soldier->GetInChildren<ArmyManScript>() : nullptr) man->HitDamage(kLethalDamage);
+    }
 }
 
 void GamePlayController::SPEEDUP() {

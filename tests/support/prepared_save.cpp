@@ -1,0 +1,86 @@
+#include "tests/support/prepared_save.h"
+
+#include <stdexcept>
+
+#include "game/core/data/all_items_data.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/save/save_system.h"
+#include "game/economy/data/scrolls.h"
+#include "game/player/data/experience_data.h"
+
+namespace tide {
+namespace {
+
+ItemData_Scriptable& Definition(const std::string& name) {
+    ItemData_Scriptable* definition = AllItemsData::Load().GetItemByName(name);
+    if (!definition) throw std::invalid_argument("there is no item named " + name);
+    return *definition;
+}
+
+void WriteResources(const PreparedSave& save) {
+    ResourcesData_Scriptable store;
+    store.RestoreAllItemsDataReference();
+    for (const ItemData_Scriptable& item : store.allItemsData->item) {
+        if (!item.IsUnique()) store.SetResourceAmount(item.itemName, 0);
+    }
+    for (const auto& [name, amount] : save.resources) store.SetResourceAmount(Definition(name).itemName, amount);
+    SaveSystem::Save(save_files::kResources, store);
+}
+
+void WriteInventory(const PreparedSave& save) {
+    InventoryData inventory;
+    const auto wear = [&inventory](const std::string& name) {
+        const ItemPtr item = ItemInstance::CreateFromCraft(Definition(name));
+        for (const ItemPtr& other : inventory.itemInstances) {
+            if (other->baseItemData->craftItemType == item->baseItemData->craftItemType) other->isEquipped = false;
+        }
+        item->isEquipped = true;
+        inventory.AddItem(item);
+    };
+    wear("Default_Melee");
+    wear("Default_Armor");
+    for (const std::string& name : save.worn) wear(name);
+    for (const std::string& name : save.carried) inventory.AddItem(ItemInstance::CreateFromCraft(Definition(name)));
+    SaveSystem::Save(save_files::kInventory, inventory);
+}
+
+void WriteGameData(const PreparedSave& save) {
+    GameData_Scriptable data;
+    if (const Status status = LoadData("game.json", data); !status) throw std::runtime_error(status.Error());
+    data.money = save.money;
+    data.currentWorldLevel = save.worldLevel;
+    data.waveUnlocked = save.waves;
+    data.axeUnlocked = data.pickAxeUnlocked = true;
+    data.inventoryUnlocked = data.experienceUnlocked = data.perksUnlocked = true;
+    SaveSystem::Save(save_files::kGameData, data);
+}
+
+void WriteLevel(int level) {
+    ExperienceData experience;
+    for (; experience.currentLevel < level; ++experience.currentLevel) {
+        experience.experienceToNextLevel += experience.experienceToNextLevel / 10;
+    }
+    SaveSystem::Save(save_files::kExperience, experience);
+
+    // On a copy, as the catalogue ties the definitions to itself.
+    AllItemsData items = AllItemsData::Load();
+    ScrollsData catalogue;
+    catalogue.Fill(items);
+    for (Scrolls_Scriptable* scroll : catalogue.scrolls) {
+        scroll->craftType.scrollUnlockedForCraft = scroll->craftType.requiredLevel <= level;
+        SaveSystem::SaveScrollsData(scroll);
+    }
+}
+
+}  // namespace
+
+void PreparedSave::Write() const {
+    WriteResources(*this);
+    WriteInventory(*this);
+    WriteGameData(*this);
+    WriteLevel(level);
+}
+
+}  // namespace tide

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+/// A game some way in, past the tutorial, for a test or a scenario to start from.
+///
+///     PreparedSave{.resources = {{"Wood", 30}}, .worn = {"StoneAxe"}}.Write();
+///     player.Launch();
+struct PreparedSave {
+    std::map<std::string, int> resources{};
+    /// Item names. The starter club and shirt are owned too, and worn unless something here takes their place.
+    std::vector<std::string> worn{};
+    std::vector<std::string> carried{};
+    int level = 1;  ///< The scrolls up to this level are unlocked.
+    int money = 0;
+    int worldLevel = 0;
+    bool waves = false;  ///< Whether raiders come. The daily rewards open with them.
+
+    /// Writes the files to the running engine's data folder; do so before the game is launched. Other records can be
+    /// added with `SaveSystem::Save`.
+    void Write() const;
+};
+
+}  // namespace tide
