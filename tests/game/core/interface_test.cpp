@@ -77,7 +77,8 @@ TEST_F(Registry, TheSorterPutsUsableButtonsFirstAndKeepsTheirOrder) {
 TEST(Localization, TextsFollowTheLanguageAndFallBackToTheKey) {
     TestEngine engine;
     LocalizationManager& manager = PlaceLocalization();
-    manager.ReadSheet({{"key", "English", "Русский"}, {"hi", "old", "old"}, {"hi", "Hello", "Привет"}, {"blank", "", ""}});
+    manager.ReadSheet(
+        {{"key", "English", "Русский"}, {"hi", "old", "old"}, {"hi", "Hello", "Привет"}, {"blank", "", ""}});
     const auto addText = [](TextType type) -> Text& {
         Text& text = Object::Create("Text").Add<Text>("mine");
         text.object().Add<LocalizedText>("hi", type);
