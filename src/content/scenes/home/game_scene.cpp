@@ -1,6 +1,7 @@
 #include "content/scenes/home/game_scene.h"
 
 #include "content/prefabs/controller/controller.h"
+#include "content/scenes/home/beach_nodes.h"
 #include "content/scenes/home/home_land.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
@@ -14,6 +15,7 @@ void BuildHomeIsland() {
     const bool launching = !GamePlayController::Find();
     GamePlayController& game = PlaceGameController();
     BuildHomeLand();
+    PlaceBeachNodes();
     // Takes over from the boot scene's window, so that the title fades instead of vanishing.
     if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);
 }
