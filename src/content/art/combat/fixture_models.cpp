@@ -134,6 +134,13 @@ MeshPtr BarrelMesh() {
     return SharedMesh("BreakableBarrel", [](MeshBuilder& b) { camp::Barrel(b, {}, 0.48f, 1.15f, kWood); });
 }
 
+MeshPtr BrokenBarrelMesh() {
+    return SharedMesh("BrokenBarrel", [](MeshBuilder& b) {
+        b.Paint(kIronDark).Torus({0, 0.08f, 0}, 0.42f, 0.05f, 6);
+        b.Around(6, [&](int) { b.Paint(kWood, 0.1f).Beam({0, 0.05f, 0.3f}, {0.15f, b.Dice().Range(0.05f, 0.4f), 0.9f}, {0.22f, 0.06f}); });
+    });
+}
+
 MeshPtr UrnMesh() {
     return SharedMesh("Urn", [](MeshBuilder& b) {
         b.Paint(kBrick, 0.04f).Lathe({}, {{0.24f, 0}, {0.46f, 0.45f}, {0.46f, 0.68f}, {0.2f, 0.95f}, {0.3f, 1.12f}}, 8);

@@ -18,6 +18,7 @@ MeshPtr ArmyPostMesh();
 
 MeshPtr LootCrateMesh();
 MeshPtr BarrelMesh();
+MeshPtr BrokenBarrelMesh();
 MeshPtr UrnMesh();
 MeshPtr UrnShardsMesh();
 MeshPtr EggSacMesh();

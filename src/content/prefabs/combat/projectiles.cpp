@@ -4,12 +4,17 @@
 #include "content/art/effects.h"
 #include "content/art/figures/item_models.h"
 #include "content/art/palette.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/find.h"
+#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/player/projectiles/bomb_script.h"
 #include "game/player/projectiles/bullet_script.h"
 
@@ -27,6 +32,31 @@ struct Shot {
     float radius = 0.2f;
     Prefab (*impact)() = effects::HitSparks;
     Color trail = kClear;
+    const char* report = nullptr;  ///< The sound of its firing. The player's weapons have their own.
+};
+
+/// Plays a shot's sound, unless the player is far off or a volley is already sounding.
+class Report : public Component {
+public:
+    explicit Report(std::string clipName) : clip_(std::move(clipName)) {}
+
+private:
+    struct Volley {
+        float quietFrom = 0;
+    };
+
+    void OnStart() override {
+        constexpr float kEarshot = 14, kShortestGap = 0.12f;
+        const GamePlayController* game = GamePlayController::Find();
+        const Object* player = FindWithTag(tags::kPlayer);
+        float& quietFrom = Static<Volley>().quietFrom;
+        if (!game || !player || Time::Now() < quietFrom) return;
+        if (Distance(player->Position(), object().Position()) > kEarshot) return;
+        quietFrom = Time::Now() + kShortestGap;
+        game->soundManager->PlayShootSound({clip_});
+    }
+
+    AudioClip clip_;
 };
 
 template <ProjectileLook kLook>
@@ -49,6 +79,7 @@ Prefab ShotPrefab(std::string name, const Shot& shot) {
         root.SetLayer(shot.side == Side::Enemy ? layers::kEnemyProjectile : layers::kProjectile);
         root.Add<MeshRenderer>(shot.mesh());
         if (shot.trail.a > 0) AddTrail(root, shot.trail);
+        if (shot.report) root.Add<Report>(shot.report);
         root.Add<SphereCollider>(shot.radius);
 
         BulletScript& bullet = root.Add<BulletScript>();
@@ -75,34 +106,31 @@ Prefab PlayerBulletPrefab() {
 }
 
 Prefab SoldierBulletPrefab() {
-    return ShotPrefab("SoldierBullet", {Look<ProjectileLook::Bullet>, Side::Player, 26});
+    return ShotPrefab("SoldierBullet", {.mesh = Look<ProjectileLook::Bullet>, .side = Side::Player, .speed = 26, .report = "pistolShot2"});
 }
 
 Prefab TowerBoltPrefab() {
-    return ShotPrefab("TowerBolt", {BallistaBoltMesh, Side::Player, 28, Flight::PlayerArrow, 0.3f});
+    return ShotPrefab("TowerBolt", {.mesh = BallistaBoltMesh, .side = Side::Player, .speed = 28, .flight = Flight::PlayerArrow, .radius = 0.3f, .report = "bowRelease1"});
 }
 
 Prefab TowerShotPrefab() {
-    return ShotPrefab("TowerShot", {CannonballMesh, Side::Player, 28, Flight::None, 0.3f, effects::GroundUp, kWhite});
+    return ShotPrefab("TowerShot", {.mesh = CannonballMesh, .side = Side::Player, .speed = 28, .radius = 0.3f, .impact = effects::GroundUp, .trail = kWhite, .report = "blunderbussShot1"});
 }
 
 Prefab RaiderBulletPrefab() {
-    return ShotPrefab("RaiderBullet", {Look<ProjectileLook::EnemyBullet>, Side::Enemy, 10});
+    return ShotPrefab("RaiderBullet", {.mesh = Look<ProjectileLook::EnemyBullet>, .side = Side::Enemy, .speed = 10, .report = "pistolShot3"});
 }
 
 Prefab SniperBulletPrefab() {
-    return ShotPrefab("SniperBullet",
-                      {.mesh = Look<ProjectileLook::EnemyBullet>, .side = Side::Enemy, .speed = 16, .trail = kWhite});
+    return ShotPrefab("SniperBullet", {.mesh = Look<ProjectileLook::EnemyBullet>, .side = Side::Enemy, .speed = 16, .trail = kWhite, .report = "rifleShot2"});
 }
 
 Prefab TurretBoltPrefab() {
-    return ShotPrefab("TurretBolt",
-                      {BallistaBoltMesh, Side::Enemy, 1, Flight::Arrow, 0.25f, effects::Dust, palette::kDanger});
+    return ShotPrefab("TurretBolt", {.mesh = BallistaBoltMesh, .side = Side::Enemy, .speed = 1, .flight = Flight::Arrow, .impact = effects::Dust, .trail = palette::kDanger, .report = "bowRelease2"});
 }
 
 Prefab MortarShellPrefab() {
-    return ShotPrefab("MortarShell",
-                      {CannonballMesh, Side::Enemy, 1, Flight::Arrow, 0.4f, effects::GroundUp, palette::kSmoke});
+    return ShotPrefab("MortarShell", {.mesh = CannonballMesh, .side = Side::Enemy, .speed = 1, .flight = Flight::Arrow, .radius = 0.4f, .impact = effects::GroundUp, .trail = palette::kSmoke, .report = "blunderbussShot2"});
 }
 
 Prefab BombPrefab() {

@@ -53,7 +53,7 @@ void SaveController::LoadArmyData() {
 
 void SaveController::SaveWaveData() {
     const WaveController* waves = gamePlayController->waveController;
-    if (waves) SaveSystem::Save(save_files::kWave, waves->waveData);
+    if (waves) SaveSystem::Save(save_files::kWave, waves->waveData, "WaveSaved");
 }
 
 void SaveController::LoadWaveData() {

@@ -71,6 +71,8 @@ public:
     void Move();
     /// Runs to a point, and starts thinking there.
     void SetDestination(Vec3 destination);
+    /// Whether a soldier or the exposed player is within `fov`, in sight or not.
+    bool HasDefenderInRange() const;
     /// Keeps its course until a target comes within range, and then starts thinking.
     Routine CheckWhilePlayerIsNotVisible();
     /// Makes for the player a second from now.

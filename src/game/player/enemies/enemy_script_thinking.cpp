@@ -32,14 +32,17 @@ void EnemyScript::StartingCheckPlayer() {
     if (!thinking_.IsRunning()) thinking_ = Start(CheckPlayer());
 }
 
+bool EnemyScript::HasDefenderInRange() const {
+    return std::ranges::any_of(FindDefenders(), [this](const Object* defender) {
+        return SqrDistance(defender->Position(), object().Position()) < static_cast<float>(fov) && IsExposed(*defender);
+    });
+}
+
 Routine EnemyScript::CheckWhilePlayerIsNotVisible() {
     currentEnemy = nullptr;
-    const auto isNoticed = [this](const Object* defender) {
-        return SqrDistance(defender->Position(), object().Position()) < static_cast<float>(fov) && IsExposed(*defender);
-    };
     // A bot made this frame is not alive yet, and would give up thinking at once.
     co_await WaitUntil([this] { return alive || deathNotified_; });
-    while (alive && std::ranges::none_of(FindDefenders(), isNoticed)) {
+    while (alive && !HasDefenderInRange()) {
         HasArrived(*navMeshAgent, remainingDistance) ? Stop() : Move();
         co_await NextFrame();
     }

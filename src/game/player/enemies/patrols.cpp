@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/core/common/gait.h"
+#include "game/player/enemies/enemy_script.h"
 
 namespace tide {
 
@@ -21,6 +22,14 @@ void PatrolScript::OnStart() {
         return SetEnabled(false);
     }
     Start(Patrol());
+    if (fighter) Start(HandOverToFighter());
+}
+
+Routine PatrolScript::HandOverToFighter() {
+    co_await WaitUntil([this] { return fighter->hitted || (fighter->alive && fighter->HasDefenderInRange()); });
+    navMeshAgent->speed = fighterSpeed;
+    fighter->StartingCheckPlayer();
+    SetEnabled(false);
 }
 
 Routine PatrolScript::Patrol() {

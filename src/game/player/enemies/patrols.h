@@ -7,6 +7,7 @@
 namespace tide {
 
 class Animator;
+class EnemyScript;
 class NavAgent;
 
 /// Makes a figure every ten seconds, without limit.
@@ -26,11 +27,15 @@ public:
     std::vector<Ref<Object>> patrolDestinations;
     Ref<NavAgent> navMeshAgent;
     Ref<Animator> animator;
+    /// A bot that takes the figure over, at `fighterSpeed`, once it is hurt or has someone in range.
+    Ref<EnemyScript> fighter;
+    float fighterSpeed = 0;
 
 private:
     void OnStart() override;
     void OnDisable() override { StopRoutines(); }
     Routine Patrol();
+    Routine HandOverToFighter();
     void ChooseNextDestination();
 
     int currentDestinationIndex_ = 0;

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/feedback/feedback_player.h"
-#include "engine/navigation/nav_source.h"
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "game/core/common/health_bar.h"
@@ -130,7 +129,6 @@ void CannonScript::Collapse() {
     if (gamePlayController_->cameraShake) gamePlayController_->cameraShake->Play();
 
     if (canvas) canvas->SetActive(false);
-    if (NavObstacle* obstacle = parent->Get<NavObstacle>()) obstacle->SetEnabled(false);
     SetAllActive(hiddenObjects, false);
     SetAllActive(destroyedObjects, true);
     Destroy(parent, kWreckSeconds);

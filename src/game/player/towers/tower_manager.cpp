@@ -85,11 +85,12 @@ void TowerManager::OnUpgradeButtonClicked() {
     }
     currentTower->Upgrade();
     gamePlayController->soundManager->TowerUpgrade();
+    TowerDataContainer& tower = *currentTowerObject->GetInParent<TowerDataContainer>();
+    tower.CheckForLevel();
     if (upgradeShine) {
-        upgradeShine->object().SetPosition(currentTowerObject->Position());
+        upgradeShine->object().SetPosition(tower.object().Position());
         upgradeShine->Play();
     }
-    if (auto* container = currentTowerObject->GetInParent<TowerDataContainer>()) container->CheckForLevel();
     ShowTowerUI();
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tide {
+
+class GamePlayController;
+
+/// The army post's window.
+void AddArmyWindow(GamePlayController& game);
+
+}  // namespace tide
