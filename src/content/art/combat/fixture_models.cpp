@@ -126,7 +126,10 @@ MeshPtr LootCrateMesh() {
             b.At({0, 0.5f, kHalf}, {0, 0, 45}, [&] { b.Box({}, {1.1f, 0.14f, 0.07f}); });
             b.Paint(kGold).Box({kHalf, 0.93f, kHalf}, Vec3(0.21f));
         });
-        b.Paint(kEnemy).Box({0, 0.96f, 0}, {0.24f, 0.04f, 0.86f}).Box({0, 0.96f, 0}, {0.86f, 0.03f, 0.24f});
+        b.At({0, 0.96f, 0}, {90, 0, 0}, [&] {
+            b.Paint(kEnemy).Box({}, {0.82f, 0.82f, 0.02f});
+            camp::SkullEmblem(b, {}, 0.66f);
+        });
     });
 }
 
@@ -137,7 +140,9 @@ MeshPtr BarrelMesh() {
 MeshPtr BrokenBarrelMesh() {
     return SharedMesh("BrokenBarrel", [](MeshBuilder& b) {
         b.Paint(kIronDark).Torus({0, 0.08f, 0}, 0.42f, 0.05f, 6);
-        b.Around(6, [&](int) { b.Paint(kWood, 0.1f).Beam({0, 0.05f, 0.3f}, {0.15f, b.Dice().Range(0.05f, 0.4f), 0.9f}, {0.22f, 0.06f}); });
+        b.Around(6, [&](int) {
+            b.Paint(kWood, 0.1f).Beam({0, 0.05f, 0.3f}, {0.15f, b.Dice().Range(0.05f, 0.4f), 0.9f}, {0.22f, 0.06f});
+        });
     });
 }
 

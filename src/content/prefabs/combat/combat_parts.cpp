@@ -70,7 +70,8 @@ void PlayCommonFeedback(std::string_view name) {
 }
 
 DataLinks ItemLinks() {
-    return DataLinks().Add<ItemData_Scriptable>([](std::string_view name) { return AllItemsData::Load().GetItemByName(name); });
+    return DataLinks().Add<ItemData_Scriptable>(
+        [](std::string_view name) { return AllItemsData::Load().GetItemByName(name); });
 }
 
 }  // namespace tide

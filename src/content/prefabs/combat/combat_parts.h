@@ -7,6 +7,7 @@
 
 #include "content/windows/kit/skin.h"
 #include "engine/scene/object.h"
+#include "game/core/data/tags.h"
 #include "game/player/enemies/enemy_type.h"
 
 namespace tide {
@@ -24,7 +25,7 @@ NavAgent& AddWalker(Object& root, float speed, float radius);
 Collider& AddFighterBody(Object& body, std::string_view tag, Layer layer, float radius, float height);
 
 /// Makes `root` a solid box that can be damaged, with a zone around it in which the player hacks at it.
-NavObstacle& MakeHostileBlock(Object& root, EnemyKind kind, Vec3 size, Layer layer = Layer::Default);
+NavObstacle& MakeHostileBlock(Object& root, EnemyKind kind, Vec3 size, Layer layer = layers::kEnemy);
 
 /// A health bar with a number on it.
 struct HealthGauge {

@@ -1,9 +1,9 @@
 #include "content/prefabs/combat/defences.h"
 
 #include "content/art/combat/fixture_models.h"
-#include "content/art/combat/raider_ship_model.h"
 #include "content/art/effects.h"
 #include "content/art/figures/figures.h"
+#include "content/art/ships/ship_models.h"
 #include "content/prefabs/combat/combat_parts.h"
 #include "content/prefabs/combat/enemies.h"
 #include "content/prefabs/combat/projectiles.h"
@@ -30,6 +30,7 @@
 #include "game/player/army/army_man_script.h"
 #include "game/player/character/player.h"
 #include "game/player/waves/wave_controller.h"
+#include "game/quests/reward_ui_controller.h"
 
 namespace tide {
 namespace {
@@ -175,14 +176,15 @@ Prefab ArmyPostPrefab() {
         AddModel(root, "Model", ArmyPostMesh());
         root.Add<NavObstacle>(Vec3(4.2f, 2, 2.4f), kUp);
         root.Add<Recruiter>();
-        AddStandingSpot(root, {0, 0, -2.5f}, tags::kStore, "squad").Add<StoreScript>().storeType = StoreScript::StoreType::Army;
+        AddStandingSpot(root, {0, 0, -2.5f}, tags::kStore, "squad").Add<StoreScript>().storeType =
+            StoreScript::StoreType::Army;
     };
     return {"ArmyPost", build};
 }
 
 Prefab WaveShipPrefab() {
     const auto build = [](Object& root) {
-        AddModel(root, "Hull", RaiderShipMesh());
+        AddModel(root, "Hull", ModelShip(ShipLook::Cutter).mesh);
         root.Add<Animator>(AnchoringMachine());
     };
     return {"WaveShip", build};

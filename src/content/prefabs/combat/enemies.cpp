@@ -132,7 +132,8 @@ void Dress(EnemyScript& bot, Foe foe, const EnemyFigure& figure) {
     bot.damageNumbers = DamageNumbers();
     bot.feedBacks = body.Add<FeedbackPlayer>();
     const float jolt = foe == Foe::Boss ? 0.06f : 0.2f;
-    bot.feedBacks->steps = {feedback::ScalePunch{.strength = jolt, .seconds = 0.22f, .target = figure.root, .squash = true}};
+    bot.feedBacks->steps = {
+        feedback::ScalePunch{.strength = jolt, .seconds = 0.22f, .target = figure.root, .squash = true}};
     bot.OnDeath.Subscribe(&bot, [&body] {
         Instantiate(effects::Dust(), body.Position());
         PlaySound(&SoundManager::PoofSound);
@@ -148,7 +149,8 @@ void Dress(EnemyScript& bot, Foe foe, const EnemyFigure& figure) {
     bot.healthBar = AddWorldBar(body, figure.height + 0.4f, Tone::Red, foe == Foe::Captain ? 72 : 52);
     bot.canvas = bot.healthBar->object().Parent();
     bot.dieParticle = effects::Attach(effects::Poof(), body);
-    if (foe == Foe::Spider) bot.animator->Bind("AttackAnimationVoid", &bot, [] { PlaySound(&SoundManager::SpidersAttack); });
+    if (foe == Foe::Spider)
+        bot.animator->Bind("AttackAnimationVoid", &bot, [] { PlaySound(&SoundManager::SpidersAttack); });
 }
 
 void BuildEnemy(Object& root, Foe foe, const FoeOptions& options) {
@@ -162,7 +164,9 @@ void BuildEnemy(Object& root, Foe foe, const FoeOptions& options) {
     bot.parent = root;
     bot.animator = figure.animator;
     bot.enemyID = EnumName(foe);
-    bot.enemyType = body.Add<EnemyType>(isBoss ? EnemyKind::Boss : foe == Foe::Spider ? EnemyKind::Mob : EnemyKind::Bot);
+    bot.enemyType = body.Add<EnemyType>(isBoss               ? EnemyKind::Boss
+                                        : foe == Foe::Spider ? EnemyKind::Mob
+                                                             : EnemyKind::Bot);
     bot.navMeshAgent = AddWalker(root, tuning.speed, isBoss ? 1.0f : 0.5f);
     // As tall as a man at least, or shots would pass over a spider.
     AddFighterBody(body, tags::kEnemy, layers::kEnemy, isBoss ? 1.1f : 0.55f, std::max(figure.height, 2.0f));

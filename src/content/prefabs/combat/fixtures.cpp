@@ -77,7 +77,7 @@ struct BreakableLook {
     Vec3 size;
 };
 
-DestroyableObject& BuildDestroyable(Object& root, const BreakableLook& look, int health, Layer layer = Layer::Default) {
+DestroyableObject& BuildDestroyable(Object& root, const BreakableLook& look, int health, Layer layer = layers::kEnemy) {
     MakeHostileBlock(root, EnemyKind::DestroyableObject, look.size, layer);
     DestroyableObject& destroyable = root.Add<DestroyableObject>();
     destroyable.maxHealth = health;
@@ -86,7 +86,8 @@ DestroyableObject& BuildDestroyable(Object& root, const BreakableLook& look, int
     destroyable.meshes = {model};
     destroyable.particle = effects::Attach(effects::Chips(look.chips), root, kUp * look.size.y * 0.7f);
     destroyable.healthSlider = AddWorldBar(root, look.size.y + 0.5f, Tone::Red, 36 + 14 * look.size.x);
-    destroyable.feedBacks = AddShudder(model.object(), 0.2f / look.size.x, *destroyable.healthSlider->object().Parent());
+    destroyable.feedBacks =
+        AddShudder(model.object(), 0.2f / look.size.x, *destroyable.healthSlider->object().Parent());
 
     Object& wreck = AddModel(root, "Wreck", look.wreck).object();
     Place(effects::Poof(), {}, 0, &wreck);

@@ -4,11 +4,11 @@
 #include "content/art/effects.h"
 #include "content/art/figures/item_models.h"
 #include "content/art/palette.h"
+#include "content/art/ships/ship_models.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
@@ -32,6 +32,7 @@ struct Shot {
     float radius = 0.2f;
     Prefab (*impact)() = effects::HitSparks;
     Color trail = kClear;
+    float scale = 1;
     const char* report = nullptr;  ///< The sound of its firing. The player's weapons have their own.
 };
 
@@ -64,10 +65,6 @@ MeshPtr Look() {
     return ProjectileMesh(kLook);
 }
 
-MeshPtr CannonballMesh() {
-    return SharedMesh("Cannonball", [](MeshBuilder& b) { b.Paint(palette::kCharcoal).Sphere({}, 0.24f, 6); });
-}
-
 void AddTrail(Object& root, Color color, Emitter::Shape shape = Emitter::Shape::Puff) {
     ParticleEffect& trail = root.Add<ParticleEffect>();
     trail.loop = true;
@@ -77,7 +74,7 @@ void AddTrail(Object& root, Color color, Emitter::Shape shape = Emitter::Shape::
 Prefab ShotPrefab(std::string name, const Shot& shot) {
     const auto build = [shot](Object& root) {
         root.SetLayer(shot.side == Side::Enemy ? layers::kEnemyProjectile : layers::kProjectile);
-        root.Add<MeshRenderer>(shot.mesh());
+        AddModel(root, "Model", shot.mesh()).object().SetLocalScale(shot.scale);
         if (shot.trail.a > 0) AddTrail(root, shot.trail);
         if (shot.report) root.Add<Report>(shot.report);
         root.Add<SphereCollider>(shot.radius);
@@ -106,31 +103,65 @@ Prefab PlayerBulletPrefab() {
 }
 
 Prefab SoldierBulletPrefab() {
-    return ShotPrefab("SoldierBullet", {.mesh = Look<ProjectileLook::Bullet>, .side = Side::Player, .speed = 26, .report = "pistolShot2"});
+    return ShotPrefab(
+        "SoldierBullet",
+        {.mesh = Look<ProjectileLook::Bullet>, .side = Side::Player, .speed = 26, .report = "pistolShot2"});
 }
 
 Prefab TowerBoltPrefab() {
-    return ShotPrefab("TowerBolt", {.mesh = BallistaBoltMesh, .side = Side::Player, .speed = 28, .flight = Flight::PlayerArrow, .radius = 0.3f, .report = "bowRelease1"});
+    return ShotPrefab("TowerBolt", {.mesh = BallistaBoltMesh,
+                                    .side = Side::Player,
+                                    .speed = 28,
+                                    .flight = Flight::PlayerArrow,
+                                    .radius = 0.3f,
+                                    .report = "bowRelease1"});
 }
 
 Prefab TowerShotPrefab() {
-    return ShotPrefab("TowerShot", {.mesh = CannonballMesh, .side = Side::Player, .speed = 28, .radius = 0.3f, .impact = effects::GroundUp, .trail = kWhite, .report = "blunderbussShot1"});
+    return ShotPrefab("TowerShot", {.mesh = CannonballMesh,
+                                    .side = Side::Player,
+                                    .speed = 28,
+                                    .radius = 0.3f,
+                                    .impact = effects::GroundUp,
+                                    .trail = kWhite,
+                                    .scale = 0.6f,
+                                    .report = "blunderbussShot1"});
 }
 
 Prefab RaiderBulletPrefab() {
-    return ShotPrefab("RaiderBullet", {.mesh = Look<ProjectileLook::EnemyBullet>, .side = Side::Enemy, .speed = 10, .report = "pistolShot3"});
+    return ShotPrefab(
+        "RaiderBullet",
+        {.mesh = Look<ProjectileLook::EnemyBullet>, .side = Side::Enemy, .speed = 10, .report = "pistolShot3"});
 }
 
 Prefab SniperBulletPrefab() {
-    return ShotPrefab("SniperBullet", {.mesh = Look<ProjectileLook::EnemyBullet>, .side = Side::Enemy, .speed = 16, .trail = kWhite, .report = "rifleShot2"});
+    return ShotPrefab("SniperBullet", {.mesh = Look<ProjectileLook::EnemyBullet>,
+                                       .side = Side::Enemy,
+                                       .speed = 16,
+                                       .trail = kWhite,
+                                       .report = "rifleShot2"});
 }
 
 Prefab TurretBoltPrefab() {
-    return ShotPrefab("TurretBolt", {.mesh = BallistaBoltMesh, .side = Side::Enemy, .speed = 1, .flight = Flight::Arrow, .impact = effects::Dust, .trail = palette::kDanger, .report = "bowRelease2"});
+    return ShotPrefab("TurretBolt", {.mesh = BallistaBoltMesh,
+                                     .side = Side::Enemy,
+                                     .speed = 1,
+                                     .flight = Flight::Arrow,
+                                     .impact = effects::Dust,
+                                     .trail = palette::kDanger,
+                                     .report = "bowRelease2"});
 }
 
 Prefab MortarShellPrefab() {
-    return ShotPrefab("MortarShell", {.mesh = CannonballMesh, .side = Side::Enemy, .speed = 1, .flight = Flight::Arrow, .radius = 0.4f, .impact = effects::GroundUp, .trail = palette::kSmoke, .report = "blunderbussShot2"});
+    return ShotPrefab("MortarShell", {.mesh = CannonballMesh,
+                                      .side = Side::Enemy,
+                                      .speed = 1,
+                                      .flight = Flight::Arrow,
+                                      .radius = 0.4f,
+                                      .impact = effects::GroundUp,
+                                      .trail = palette::kSmoke,
+                                      .scale = 0.75f,
+                                      .report = "blunderbussShot2"});
 }
 
 Prefab BombPrefab() {

@@ -41,7 +41,8 @@ StateMachine FiringMachine(const Weapon& weapon) {
     const float shot = weapon.windUp, settled = shot + 0.25f;
     Clip fire(settled + weapon.reload);
     fire.Position("Weapon", {{0, {}}, {shot, {0, 0, 0.08f}}, {shot + 0.04f, {0, 0, -0.28f}, Ease::Out}, {settled, {}}});
-    fire.Stretch("Weapon", {{0, Vec3(1)}, {shot, {0.8f, 0.9f, 1.1f}}, {shot + 0.04f, {1.2f, 1.1f, 0.9f}}, {settled, Vec3(1)}});
+    fire.Stretch("Weapon",
+                 {{0, Vec3(1)}, {shot, {0.8f, 0.9f, 1.1f}}, {shot + 0.04f, {1.2f, 1.1f, 0.9f}}, {settled, Vec3(1)}});
     fire.Event(shot, "Shoot");
 
     StateMachine machine;
@@ -61,8 +62,10 @@ CannonScript& AddCannon(Object& holder, MeshRenderer& base, float height, const 
     cannon.top = top;
     cannon.mesh = {base, model};
     cannon.shootPosition = top.AddChild("Mouth", weapon.mouth);
-    cannon.muzzle = effects::Attach(weapon.isBallista ? effects::HitSparks() : effects::MuzzleFlash(), *cannon.shootPosition);
-    if (weapon.isBallista) cannon.arrow = AddModel(model.object(), "Bolt", BallistaBoltMesh(), {0, 0.22f, 0.2f}).object();
+    cannon.muzzle =
+        effects::Attach(weapon.isBallista ? effects::HitSparks() : effects::MuzzleFlash(), *cannon.shootPosition);
+    if (weapon.isBallista)
+        cannon.arrow = AddModel(model.object(), "Bolt", BallistaBoltMesh(), {0, 0.22f, 0.2f}).object();
     cannon.animator = top.Add<Animator>(FiringMachine(weapon));
     top.Add<ShootScript>().parentCannon = cannon;
     return cannon;
@@ -110,7 +113,10 @@ struct Towers {
 Object& AddTowerBand(Object& root, int band) {
     const bool isBallista = band < kTowerBands - 1;
     const Weapon weapon{isBallista ? BallistaMesh(band == 0 ? palette::kFriend : palette::kGold) : TwinCannonMesh(),
-                        {0, 0.2f, 1}, isBallista, 0.08f, 0};
+                        {0, 0.2f, 1},
+                        isBallista,
+                        0.08f,
+                        0};
     MeshRenderer& model = AddModel(root, "Level", TowerMesh(band));
     CannonScript& cannon = AddCannon(model.object(), model, TowerDeck(band), weapon);
     cannon.cannonType = CannonScript::CannonType::PlayerCannon;

@@ -1,5 +1,6 @@
 #include "content/prefabs/controller/controller.h"
 
+#include "content/prefabs/combat/defences.h"
 #include "content/prefabs/controller/core_services.h"
 #include "content/prefabs/controller/sound.h"
 #include "content/prefabs/hero/hero.h"
@@ -32,6 +33,7 @@ void AddFeatures(GamePlayController& game) {
     AddSceneTrips(game);
     AddFleet(game);
     AddControllerPanels(game);
+    AddDefences(game);
     AddHeroHud(game);
     AddPerksWindow(game);
     AddSkillCardsWindow(game);

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/controller/controller.h"
 #include "content/scenes/home/beach_nodes.h"
+#include "content/scenes/home/home_defences.h"
 #include "content/scenes/home/home_land.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
@@ -15,6 +16,7 @@ void BuildHomeIsland() {
     const bool launching = !GamePlayController::Find();
     GamePlayController& game = PlaceGameController();
     BuildHomeLand();
+    PlaceRaiderLanding(game);
     PlaceBeachNodes();
     // Takes over from the boot scene's window, so that the title fades instead of vanishing.
     if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);

@@ -2,6 +2,7 @@
 
 #include "content/art/terrain/island.h"
 #include "content/prefabs/controller/controller.h"
+#include "content/scenes/workshop/combat_yard.h"
 #include "content/scenes/workshop/figure_line_up.h"
 #include "content/scenes/workshop/playground.h"
 #include "content/scenes/workshop/sound_stage.h"
@@ -15,14 +16,14 @@ namespace {
 constexpr Vec3 kPlayground{0, 0, 0};
 constexpr Vec3 kSoundStage{-5, 0, 9};
 constexpr Vec3 kLineUp{0, 0, 27};
-constexpr Vec3 kCombatYard{28, 0, 16};
+constexpr Vec3 kCombatYard{39, 0, 16};
 constexpr Vec3 kMarket{-24, 0, 14};
 
 IslandPlan WorkshopIsland() {
     IslandPlan plan(themes::Meadow());
     plan.land.Circle(OnMap(kPlayground + kForward * 3.0f), 9.5f)
         .Box(OnMap(kLineUp) - Vec2(0, 4), {18, 24}, 6)
-        .Box(OnMap(kCombatYard), {26, 30}, 7)
+        .Box(OnMap(kCombatYard), {52, 34}, 7)
         .Box(OnMap(kMarket), {20, 22}, 7)
         .Trail({OnMap(kMarket), OnMap(kCombatYard)}, 7);
     plan.sand.Circle({0, -7}, 7);
@@ -40,6 +41,7 @@ void BuildWorkshop() {
     PlacePlayground(kPlayground);
     PlaceSoundStage(kSoundStage);
     PlaceFigureLineUp(kLineUp);
+    PlaceCombatYard(kCombatYard);
 }
 
 }  // namespace

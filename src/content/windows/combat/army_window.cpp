@@ -20,7 +20,8 @@ void AddOffer(Object& column, BotsUpgrader& upgrader, const std::string& name, s
     AddLabel(card, "army." + name, Pinned(Pin::kTopLeft, {80, -12}, {140, 32}), kHeadingText.Size(23).Left().OneLine());
     parts.level = AddText(card, "Level", Pinned(Pin::kBottomLeft, {80, 12}, {140, 32}), kNoteText.Left());
     parts.value = AddText(card, "Value", Pinned(Pin::kRight, {-142, 2}, {84, 66}), kTitleText);
-    parts.button = AddButton(card, "Buy", Pinned(Pin::kRight, {-10, 1}, {128, 64}), {.icon = "cash", .tone = Tone::Gold, .writable = true});
+    parts.button = AddButton(card, "Buy", Pinned(Pin::kRight, {-10, 1}, {128, 64}),
+                             {.icon = "cash", .tone = Tone::Gold, .writable = true});
     parts.cost = ButtonText(*parts.button);
     parts.button->onClick.Subscribe(&upgrader, [&upgrader, name] {
         upgrader.UpgradeButton(name);
@@ -37,7 +38,8 @@ void AddPreview(Object& column, BotsUpgrader& upgrader) {
 
     for (const char* name : {"Pistol", "Repeater", "Blunderbuss", "Rifle"}) {
         upgrader.weaponsIcon.emplace_back(name);
-        upgrader.weapons.emplace_back(AddIcon(*upgrader.armyMan, name, Centered(Pin::kBottomRight, {-14, 30}, {70, 70})).object());
+        upgrader.weapons.emplace_back(
+            AddIcon(*upgrader.armyMan, name, Centered(Pin::kBottomRight, {-14, 30}, {70, 70})).object());
     }
     for (const char* name : {"WoodArmor", "IronArmor", "SteelArmor", "shield"}) upgrader.armorsIcon.emplace_back(name);
     upgrader.weaponIcon = AddSlot(stage, "Weapon", Pinned(Pin::kLeft, {22, 0}, {92, 92})).icon;
@@ -47,16 +49,21 @@ void AddPreview(Object& column, BotsUpgrader& upgrader) {
 }  // namespace
 
 void AddArmyWindow(GamePlayController& game) {
-    const Window window = AddWindow(game.object(), "ArmyUpgrade", {.titleKey = "army.title", .size = {500, 676}, .offset = {0, -20}});
+    const Window window =
+        AddWindow(game.object(), "ArmyUpgrade", {.titleKey = "army.title", .size = {500, 676}, .offset = {0, -20}});
     BotsUpgrader& army = window.root.Add<BotsUpgrader>();
     army.gamePlayController = game;
 
     Object& column = AddColumn(window.body, "Offers", Filling(), 8, Pin::kTop);
     AddPreview(column, army);
-    AddOffer(column, army, "Health", "Heart", {army.maxHealth, army.healthLevel, army.healthUpgradeCost, army.healthUpgrade});
-    AddOffer(column, army, "Damage", "CardAttack", {army.damage, army.damageLevelText, army.damageUpgradeCost, army.damageUpgrade});
-    AddOffer(column, army, "Armor", "shield", {army.armor, army.armorLevelText, army.armorUpgradeCost, army.armorUpgrade});
-    AddOffer(column, army, "ArmyCount", "squad", {army.armyCount, army.armyCountLevelText, army.armyCountUpgradeCost, army.armyCountUpgrade});
+    AddOffer(column, army, "Health", "heart",
+             {army.maxHealth, army.healthLevel, army.healthUpgradeCost, army.healthUpgrade});
+    AddOffer(column, army, "Damage", "CardAttack",
+             {army.damage, army.damageLevelText, army.damageUpgradeCost, army.damageUpgrade});
+    AddOffer(column, army, "Armor", "shield",
+             {army.armor, army.armorLevelText, army.armorUpgradeCost, army.armorUpgrade});
+    AddOffer(column, army, "ArmyCount", "squad",
+             {army.armyCount, army.armyCountLevelText, army.armyCountUpgradeCost, army.armyCountUpgrade});
     AddLabel(column, "army.hint", Sized(0, 48), kNoteText);
     game.armyUpgrade = window.root;
 }

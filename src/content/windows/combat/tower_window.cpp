@@ -35,7 +35,8 @@ std::vector<Sprite> TowerSprites() {
 
 void AddTowerWindow(GamePlayController& game) {
     TowerManager& towers = game.object().AddChild("Towers").Add<TowerManager>();
-    const Window window = AddWindow(towers.object(), "TowerPanel", {.size = {490, 304}, .modal = false, .pin = Pin::kBottom, .offset = {0, 16}});
+    const Window window = AddWindow(towers.object(), "TowerPanel",
+                                    {.size = {490, 304}, .modal = false, .pin = Pin::kBottom, .offset = {0, 16}});
     towers.gamePlayController = game;
     towers.towerUIPanel = window.root;
     towers.towerNameText = window.title;
@@ -54,7 +55,8 @@ void AddTowerWindow(GamePlayController& game) {
 
     towers.resourcesParent = AddRow(window.body, "Prices", Pinned(Pin::kBottomLeft, {}, {220, 68}), 8, Pin::kLeft);
     for (int line = 0; line < kPriceLines; ++line) AddPriceLine(*towers.resourcesParent);
-    towers.upgradeButton = AddButton(window.body, "Upgrade", Pinned(Pin::kBottomRight, {}, {210, 68}), {.key = "tower.upgrade", .icon = "upgrade", .fontSize = 24});
+    towers.upgradeButton = AddButton(window.body, "Upgrade", Pinned(Pin::kBottomRight, {}, {210, 68}),
+                                     {.key = "tower.upgrade", .icon = "upgrade", .fontSize = 24});
     game.towerManager = towers;
 }
 

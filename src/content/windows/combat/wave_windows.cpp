@@ -55,14 +55,20 @@ void AddWaveDisplay(GamePlayController& game, WaveController& waves) {
 
 RewardUIController& AddRewardWindow(Object& parent) {
     RewardUIController& rewards = parent.AddChild("RewardPanel").Add<RewardUIController>();
-    const Window window = AddWindow(rewards.object(), "Rewards", {.titleKey = "reward.title", .size = {480, 420}, .tone = Tone::Gold, .order = CanvasOrder::kReward, .closing = Closing::None});
+    const Window window = AddWindow(rewards.object(), "Rewards",
+                                    {.titleKey = "reward.title",
+                                     .size = {480, 420},
+                                     .tone = Tone::Gold,
+                                     .order = CanvasOrder::kReward,
+                                     .closing = Closing::None});
     rewards.root = window.root;
 
     Object& stage = AddPanel(window.body, "Stage", Filling({0, 0, 0, 84}), Surface::Well);
     stage.Get<Element>()->clipsChildren = true;
     AddSunburst(stage, Sized(520, 520));
     rewards.rewardContentParent = AddRow(stage, "Row", Filling({10, 40, 10, 0}), 8);
-    Object& caption = AddLabel(*rewards.rewardContentParent, "reward.caption", TopStrip(36, {0, -20, 0, 0}), kHeadingText).object();
+    Object& caption =
+        AddLabel(*rewards.rewardContentParent, "reward.caption", TopStrip(36, {0, -20, 0, 0}), kHeadingText).object();
     caption.SetName("RewardText");
     caption.Get<Element>()->ignoresLayout = true;
 
