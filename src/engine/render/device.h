@@ -74,6 +74,7 @@ struct Graphics::Device {
     CanvasPass canvas{cache, stats};
     GlProgram smoothing{shaders::kSmoothingVertex, shaders::kSmoothingFragment};
     int samples = 1;
+    bool blursEdges = true;  ///< In place of multisampling.
     std::optional<RenderTarget> scene, picture;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <string_view>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -37,7 +38,7 @@ void DrawScene(Graphics::Device& device, const CanvasList& canvas) {
 
 /// Carries the scene over into the picture with its edges smoothed.
 void SmoothScene(Graphics::Device& device) {
-    if (device.samples > 1 || getenv("NOAA")) return device.scene->CopyTo(device.picture->Framebuffer());
+    if (device.samples > 1 || !device.blursEdges) return device.scene->CopyTo(device.picture->Framebuffer());
     device.picture->Bind();
     glDisable(GL_DEPTH_TEST);
     device.smoothing.Use();
@@ -49,7 +50,9 @@ void SmoothScene(Graphics::Device& device) {
 
 Graphics::Graphics() : device_(std::make_unique<Device>()) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    device_->samples = IsSoftware(name) && !getenv("MSAA") ? 1 : 4;
+    device_->samples = IsSoftware(name)  ? 1 : 4;
+    // In software that takes some 8 ms of one core, which a small processor cannot spare.
+    device_->blursEdges = std::thread::hardware_concurrency() >= 4;
     Log::Info("Drawing on {}, with {} samples to a pixel", name, device_->samples);
 }
 

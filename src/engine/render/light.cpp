@@ -20,7 +20,7 @@ void AddPool(DrawList& list, Vec3 position, float range, Color light) {
     const Color gain{share(light.r, present.r), share(light.g, present.g), share(light.b, present.b)};
     list.lightPools.push_back({StockMeshes::Get().glow, matrix, Material::Glow(gain)});
     // That alone could not warm what has no red in it.
-    list.Add({StockMeshes::Get().glow, matrix, Material::Glow((light * light).WithAlpha(0.3f))});
+    list.Add({StockMeshes::Get().glow, matrix, Material::Glow(light.WithAlpha(0.22f))});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void Light::Submit(DrawList& list) {
         const Camera& camera = list.GetCamera();
         const Vec3 inFront = MoveTowards(position, camera.position, halo);
         list.Add({StockMeshes::Get().glow, Compose(inFront, camera.rotation, Vec3(2 * halo)),
-                  Material::Glow(light.WithAlpha(0.6f))});
+                  Material::Glow(light.WithAlpha(0.9f))});
     }
 }
 

@@ -51,7 +51,7 @@ vec3 WorldPosition() {
 }  // namespace
 
 std::string ShaderPrelude() {
-    return fmt::format("#version 300 es\n#define kMaxLamps {}\n#define kChartReach {:.1f}\n{}", kMaxLamps, kChartReach,
+    return fmt::format("#version 300 es\n#define kMaxLamps {}\n#define kChartReach {:.1f}\n#define kSurfReach {:.1f}\n{}", kMaxLamps, kChartReach, kSurfReach,
                        kFrameBlock);
 }
 
@@ -165,10 +165,10 @@ void main() {
     vec2 wobble = Wave(place.yx * 0.17 + time * vec2(0.16, 0.21));
     vec2 ripple = texture(ripples, (place.xy + wobble * 0.22 + time * vec2(0.12, 0.2)) * 0.055).rg;
     float swell = ripple.r - 0.5;
-    float shore = texture(chart, (place.xy - chartArea.xy) * chartArea.zw).r;
-    shore *= shore * kChartReach;
+    vec2 charted = texture(chart, (place.xy - chartArea.xy) * chartArea.zw).rg;
+    float shore = charted.g * kSurfReach;
 
-    float depth = clamp((shore + swell * 2.0) / (kChartReach - 1.0), 0.0, 1.0);
+    float depth = clamp((charted.r * kChartReach + swell * 2.0) / (kChartReach - 1.0), 0.0, 1.0);
     vec3 water = mix(shallowColor.rgb, deepColor.rgb, depth * (2.0 - depth)) * (1.0 + swell * 0.1);
     float nearby = clamp(1.6 - place.z * 0.016, 0.0, 1.0);
     float glint = Edge(ripple.g + swell * 0.9 + wobble.x * 0.08 - 0.74, 5.0) * (0.24 - 0.08 * depth) * nearby;
@@ -177,7 +177,7 @@ void main() {
     float lap = 0.42 + 0.13 * Wave(vec2(time * 0.22 + swell)).x + swell * 0.45;
     float rim = Edge(lap - shore, sharpness);
     float crest = abs(fract(shore * 0.62 + time * 0.22 + swell * 0.5) - 0.5);
-    float breaker = Edge(0.17 - shore * 0.062 + swell * 0.24 - crest, sharpness * 0.8) * step(shore, 4.5) * 0.6;
+    float breaker = Edge(0.17 - shore * 0.062 + swell * 0.24 - crest, sharpness * 0.8) * clamp((kSurfReach - shore) * 0.6, 0.0, 0.6);
     float sandbar = max(1.0 - shore * 0.5, 0.0) * 0.28;
 
     water = mix(water, foamColor.rgb, max(max(rim, breaker), glint + sandbar));
@@ -189,32 +189,21 @@ void main() {
     gl_Position = vec4(vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Finds which way an edge runs from the pixel's diagonal neighbours, and blurs along it alone.
+// Finds which way an edge runs, and blurs along it alone. Fetches are what a software rasteriser pays for, so each
+// pixel of a block of four looks only at its own outer corner, and the derivatives compare the four.
 const char* const kSmoothingFragment = R"(
 uniform sampler2D scene;
 out vec4 pixel;
 
-float Brightness(vec4 color) {
-    return dot(color.rg, vec2(0.4, 0.6));
-}
-
 vec4 Near(vec2 offset) {
-    return textureLod(scene, (gl_FragCoord.xy + offset) * screen.zw, 0.0);
+    return texture(scene, (gl_FragCoord.xy + offset) * screen.zw);
 }
 
 void main() {
-    // Most pixels are on no edge, and two fetches tell: one's own block of four, and the corner beyond it.
-    ivec2 here = ivec2(gl_FragCoord.xy);
-    pixel = texelFetch(scene, here, 0);
-    float own = Brightness(pixel);
-    float beyond = Brightness(texelFetch(scene, clamp(here + (here & 1) * 2 - 1, ivec2(0), ivec2(screen.xy) - 1), 0));
-    if (max(fwidth(own), abs(own - beyond)) > 0.045) {
-        float rising = Brightness(Near(vec2(0.5, 0.5))) - Brightness(Near(vec2(-0.5, -0.5)));
-        float falling = Brightness(Near(vec2(0.5, -0.5))) - Brightness(Near(vec2(-0.5, 0.5)));
-        vec2 along = vec2(falling - rising, rising + falling);
-        along *= 0.75 / (max(abs(along.x), abs(along.y)) + 0.015);
-        pixel = (Near(along) + Near(-along)) * 0.5;
-    }
+    float brightness = dot(Near(fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0).rg, vec2(0.4, 0.6));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+    along *= 0.7 / (max(abs(along.x), abs(along.y)) + 0.012);
+    pixel = (Near(along) + Near(-along)) * 0.5;
 })";
 
 const char* const kCanvasVertex = R"(
@@ -233,7 +222,8 @@ void main() {
 
 const char* const kTextureFragment = R"(
 uniform sampler2D image;
-in vec4 color, spot;
+in vec4 color;
+in vec3 spot;
 out vec4 pixel;
 
 void main() {
@@ -242,7 +232,8 @@ void main() {
 
 const char* const kDistanceFieldFragment = R"(
 uniform sampler2D image;
-in vec4 color, spot;
+in vec4 color;
+in vec3 spot;
 out vec4 pixel;
 
 void main() {

@@ -7,8 +7,9 @@
 namespace tide {
 
 inline constexpr int kMaxLamps = 4;
-/// How far out from a shore the sea's chart measures.
+/// How far out from a shore the sea's chart measures: coarsely in red, for the depth, and finely in green.
 inline constexpr float kChartReach = 12;
+inline constexpr float kSurfReach = 3.5f;
 
 /// What every shader knows of the frame, laid out as the prelude's `Frame` block is.
 struct FrameUniforms {

@@ -50,10 +50,9 @@ void Water::ChartShores() {
         }
     }
 
-    // The square root spends most of a byte's steps near the shore, where the foam needs them.
     Bitmap image(size.x, size.y);
     std::ranges::transform(distances, image.pixels.begin(), [](float distance) {
-        return Pack({std::sqrt(std::max(0.0f, distance) / kChartReach), 0, 0});
+        return Pack({distance / kChartReach, distance / kSurfReach, 0});
     });
     chart_ = std::make_shared<Texture>(std::move(image));
     chartArea_ = {area.min, area.Size()};

@@ -145,12 +145,10 @@ Prop Driftwood() {
     })};
 }
 
-// Blades are lit as the ground is, by lying back a long way, and need no second side from above.
 MeshPtr Tuft(Color color) {
     return Variant("Tuft", 0, color, [=](MeshBuilder& b) {
         const Color root = color.Shade(0.95f), tip = color.Shade(1.3f);
-        b.Sway(0.3f, 0, 0.35f).Around(5, [&](int index) {
-            const Vec3 left(-0.075f, 0, 0.03f), right(0.075f, 0, 0.03f), top(0, index % 2 ? 0.26f : 0.36f, 0.22f);
+        b.Sway(0.3f, 0, 0.35f).Around(4, [&](int index) { const Vec3 left(-0.09f, 0, 0.03f), right(0.09f, 0, 0.03f), top(0, index % 2 ? 0.26f : 0.36f, 0.22f);
             b.Triangle(left, top, right, root, tip, root).Triangle(right, top, left, root, tip, root);
         });
     });

@@ -39,9 +39,9 @@ Light& AddNightLight(Object& parent, Vec3 position, Color color, float range) {
     auto& light = parent.AddChild("Light", position).Add<Light>();
     light.kind = Light::Kind::Point;
     light.color = color;
-    light.intensity = 0.75f;
+    light.intensity = 0.6f;
     light.range = range;
-    light.halo = 0.9f;
+    light.halo = 1;
     light.flicker = 0.15f;
     light.nightOnly = true;
     return light;
@@ -171,7 +171,7 @@ Object& PlaceLantern(Object& parent, Vec3 position, float heading) {
         b.Paint(kIronDark).Cone(kGlassMiddle + kUp * 0.18f, 0.26f, 0.28f, 4);
     };
     Object& lantern = PlaceProp(parent, {SharedMesh("Lantern", build)}, position, heading);
-    AddNightLight(lantern, kGlassMiddle, kLamp, 4.6f);
+    AddNightLight(lantern, kGlassMiddle, Lerp(kLamp, kFire, 0.45f), 4.6f);
     return lantern;
 }
 
@@ -183,7 +183,7 @@ Object& PlaceCampfire(Object& parent, Vec3 position) {
     };
     Object& fire = PlaceProp(parent, {SharedMesh("Campfire", build), 0.4f}, position);
     Place(effects::Fire(), {0, 0.2f, 0}, 0, &fire);
-    AddNightLight(fire, {0, 0.7f, 0}, Lerp(kFire, kLamp, 0.5f), 5.5f).flicker = 0.4f;
+    AddNightLight(fire, {0, 0.7f, 0}, kFire, 5.5f).flicker = 0.4f;
     return fire;
 }
 

@@ -10,7 +10,7 @@ using On = Litter::On;
 IslandTheme Meadow() {
     return {
         .ground = {kGrass, kGrassLight, kGrassDark, kSand, kSandWet, Color::Hex(0xDDBA7C), Color::Hex(0xC4935E), kSoil},
-        .litter = {{Tuft(kGrassDark), On::Turf, 0.16f, 3},
+        .litter = {{Tuft(kGrassDark), On::Turf, 0.13f, 3},
                    {Tuft(kGrassDark), On::PathEdge, 0.7f},
                    {Flower(kWhite), On::Turf, 0.035f, 4},
                    {Flower(kGold), On::Turf, 0.022f, 3},
