@@ -81,7 +81,7 @@ Emitter Debris(Color color, int count, float speed) {
             .speed = {speed * 0.6f, speed},
             .gravity = 18,
             .spin = 700,
-            .size = {0.16f, 0.34f},
+            .size = {0.22f, 0.42f},
             .sizeOverLife = Shrinking(),
             .colorOverLife = Plain(color)};
 }
@@ -134,7 +134,7 @@ Prefab HitSparks() {
                          .spin = 400,
                          .size = {1.4f},
                          .sizeOverLife = {{0, 0.6f}, {0.3f, 1}, {1, 0.2f}}};
-    return Once("HitSparks", {impact, Sparks(palette::kGold, 9, 9), Flash(palette::kFlame, 1.6f, 0.15f)});
+    return Once("HitSparks", {impact, Sparks(palette::kGold, 9, 9), Flash(palette::kFire.Shade(0.6f), 1.6f, 0.15f)});
 }
 
 Prefab Chips(Color color) {
@@ -187,9 +187,9 @@ Prefab Explosion() {
                         .gravity = -2.5f,
                         .drag = 4,
                         .size = {0.9f, 1.6f},
-                        .colorOverLife = {{0, palette::kCharcoal}, {0.6f, palette::kSmoke}}};
+                        .colorOverLife = {{0, palette::kIronDark}, {0.4f, palette::kSmoke}, {1, palette::kStoneLight}}};
     return Once("Explosion", {fireball, smoke, Sparks(palette::kGold, 14, 20), Debris(palette::kCharcoal, 8, 11),
-                              Shockwave(palette::kFlame, 7, 0.4f), Flash(palette::kFire, 6, 0.25f, kUp)});
+                              Shockwave(palette::kFlame, 7, 0.4f), Flash(palette::kFire.Shade(0.7f), 5, 0.14f, kUp)});
 }
 
 Prefab Splash() {
@@ -222,7 +222,7 @@ Prefab Sparkle(Color color) {
                         .drag = 5,
                         .size = {0.3f, 0.55f},
                         .colorOverLife = {{0, kWhite}, {0.5f, color}}};
-    return Once("Sparkle", {stars, Flash(color.Shade(0.7f), 1.6f, 0.25f)});
+    return Once("Sparkle", {stars, Flash(color.Shade(0.4f), 1.6f, 0.25f)});
 }
 
 Prefab LevelUp() {
@@ -232,7 +232,7 @@ Prefab LevelUp() {
     rays.size = {0.1f, 0.17f};
     return Once("LevelUp",
                 {rays, Rising(Shape::Star, palette::kGold, 22), Shockwave(palette::kFlame, 5, 0.6f),
-                 Shockwave(kWhite, 3.6f, 0.6f, 0.2f), Flash(palette::kGold.Shade(0.7f), 4.5f, 0.7f, kUp)},
+                 Shockwave(kWhite, 3.6f, 0.6f, 0.2f), Flash(palette::kLamp.Shade(0.35f), 4, 0.6f, kUp)},
                 0.8f);
 }
 

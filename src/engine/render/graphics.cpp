@@ -50,7 +50,7 @@ void SmoothScene(Graphics::Device& device) {
 
 Graphics::Graphics() : device_(std::make_unique<Device>()) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    device_->samples = IsSoftware(name)  ? 1 : 4;
+    device_->samples = IsSoftware(name) ? 1 : 4;
     // In software that takes some 8 ms of one core, which a small processor cannot spare.
     device_->blursEdges = std::thread::hardware_concurrency() >= 4;
     Log::Info("Drawing on {}, with {} samples to a pixel", name, device_->samples);

@@ -40,6 +40,11 @@ MeshBuilder& MeshBuilder::PaintGlow(Color color, float glow) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Soften(float amount) {
+    brush_.softness = amount;
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::Bone(int index) {
     brush_.bone = index;
     return *this;
@@ -133,7 +138,8 @@ void MeshBuilder::AddFace(std::span<const Vec3> corners, std::span<const Color> 
     // The cofactor matrix turns normals rightly under any scale, but for the sign that a mirror gives them.
     const glm::mat3 space(brush_.space);
     const glm::mat3 cofactor(Cross(space[1], space[2]), Cross(space[2], space[0]), Cross(space[0], space[1]));
-    const Vec3 normal = Normalized(cofactor * glm::normalize(localNormal)) * (brush_.flipped ? -1.0f : 1.0f);
+    const Vec3 facing = Normalized(cofactor * glm::normalize(localNormal)) * (brush_.flipped ? -1.0f : 1.0f);
+    const Vec3 normal = Normalized(Lerp(facing, kUp, brush_.softness));
     const float shade = brush_.variation > 0 ? 1 + dice_.Range(-brush_.variation, brush_.variation) : 1;
 
     const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());

@@ -26,6 +26,8 @@ public:
     MeshBuilder& PaintFade(Color from, float fromY, Color to, float toY, float variation = 0);
     /// A colour that shines by itself at night: windows, flames, crystals.
     MeshBuilder& PaintGlow(Color color, float glow = 1);
+    /// Lights what follows partly (0..1) as if it faced the sky, so that grass and slopes blend into the ground.
+    MeshBuilder& Soften(float amount);
     /// The index into a skinned renderer's bones that what follows moves with.
     MeshBuilder& Bone(int index);
     /// Lets what follows move in the wind: not at all up to height `rootY` of the mesh, by `amount` (0..1) at `tipY`.
@@ -98,6 +100,7 @@ private:
         Vec2 fadeHeights{0, 1};
         float variation = 0;
         float glow = 0;
+        float softness = 0;
         int bone = 0;
         float sway = 0;
         Vec2 swayHeights{0, 1};

@@ -51,8 +51,9 @@ vec3 WorldPosition() {
 }  // namespace
 
 std::string ShaderPrelude() {
-    return fmt::format("#version 300 es\n#define kMaxLamps {}\n#define kChartReach {:.1f}\n#define kSurfReach {:.1f}\n{}", kMaxLamps, kChartReach, kSurfReach,
-                       kFrameBlock);
+    return fmt::format(
+        "#version 300 es\n#define kMaxLamps {}\n#define kChartReach {:.1f}\n#define kSurfReach {:.1f}\n{}", kMaxLamps,
+        kChartReach, kSurfReach, kFrameBlock);
 }
 
 namespace shaders {
@@ -212,12 +213,13 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 fill;
 layout(location = 3) in float edge;
 uniform mat4 toClip;
-out vec4 color, spot;
+out vec4 color;
+out vec3 spot;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     color = vec4(fill.rgb * fill.a, fill.a);
-    spot = vec4(uv, edge, 0.0);
+    spot = vec3(uv, edge);
 })";
 
 const char* const kTextureFragment = R"(

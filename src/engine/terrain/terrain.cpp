@@ -163,7 +163,7 @@ private:
         for (int ring = 0; ring + 1 < kRings; ++ring) {
             const std::vector corners{right.points[ring], left.points[ring], left.points[ring + 1],
                                       right.points[ring + 1]};
-            ChunkAt(a.at).Paint(left.bands[ring], isBeach ? 0 : 0.05f).Face(corners);
+            ChunkAt(a.at).Paint(left.bands[ring], isBeach ? 0 : 0.05f).Soften(isBeach ? 0.7f : 0.25f).Face(corners);
             if (!isBeach) continue;
             AddSurface({corners[0], corners[1], corners[2]});
             AddSurface({corners[0], corners[2], corners[3]});

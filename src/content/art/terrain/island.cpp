@@ -46,7 +46,7 @@ void DressCoast(Object& parent, const PreparedIsland& island, Water& sea) {
     };
     const auto place = [&](const Prop& prop, Vec3 position) {
         const float heading = dice.Range(0.0f, 360.0f);
-        PlaceProp(parent, prop, position, heading, dice.Range(0.8f, 1.15f));
+        PlaceProp(parent, prop, position, heading, dice.Range(0.75f, 1.05f));
     };
 
     for (const Terrain::Shore& shore : island.terrain.shores) {

@@ -147,8 +147,9 @@ Prop Driftwood() {
 
 MeshPtr Tuft(Color color) {
     return Variant("Tuft", 0, color, [=](MeshBuilder& b) {
-        const Color root = color.Shade(0.95f), tip = color.Shade(1.3f);
-        b.Sway(0.3f, 0, 0.35f).Around(4, [&](int index) { const Vec3 left(-0.09f, 0, 0.03f), right(0.09f, 0, 0.03f), top(0, index % 2 ? 0.26f : 0.36f, 0.22f);
+        const Color root = color.Shade(0.88f), tip = color.Shade(1.18f);
+        b.Soften(0.7f).Sway(0.3f, 0, 0.35f).Around(4, [&](int index) {
+            const Vec3 left(-0.09f, 0, 0.03f), right(0.09f, 0, 0.03f), top(0, index % 2 ? 0.26f : 0.36f, 0.22f);
             b.Triangle(left, top, right, root, tip, root).Triangle(right, top, left, root, tip, root);
         });
     });

@@ -54,8 +54,8 @@ IslandTheme Jungle() {
         .seaProps = {Rock(2, kMoss), Crag(1, kMoss)},
         .shallows = Color::Hex(0x55D6B8),
         .deepSea = Color::Hex(0x1B7C9C),
-        .sun = {0.46f, 0.42f, 0.25f},
-        .ambient = Color::Hex(0x9AB2BE),
+        .sun = {0.44f, 0.4f, 0.25f},
+        .ambient = Color::Hex(0xA2AEC4),
         .fog = Color::Hex(0xB5E6D6),
     };
 }
@@ -63,7 +63,7 @@ IslandTheme Jungle() {
 IslandTheme Desert() {
     constexpr Color kSandstone = Color::Hex(0xD08A58), kStraw = Color::Hex(0xB59A4E);
     return {
-        .ground = {Color::Hex(0xE9BC72), Color::Hex(0xF4D28C), Color::Hex(0xD9A25E), Color::Hex(0xF7E6B4), kSandWet,
+        .ground = {Color::Hex(0xE8C686), Color::Hex(0xF4DA9E), Color::Hex(0xD9AE6C), Color::Hex(0xF7E6B4), kSandWet,
                    Color::Hex(0xCB8F58), kSandstone, Color::Hex(0xA35F42)},
         .litter = {{Tuft(kStraw), On::Turf, 0.06f, 2},
                    {Pebble(kSandstone), On::Turf, 0.06f, 3},
@@ -76,8 +76,8 @@ IslandTheme Desert() {
         .seaProps = {Rock(2, kSandstone), Crag(1, kSandstone)},
         .shallows = Color::Hex(0x6ADCD8),
         .deepSea = Color::Hex(0x2386C4),
-        .sun = {0.44f, 0.38f, 0.24f},
-        .ambient = Color::Hex(0xB2ABC6),
+        .sun = {0.4f, 0.38f, 0.26f},
+        .ambient = Color::Hex(0xB0AECC),
         .fog = Color::Hex(0xF6E2BC),
     };
 }
@@ -86,7 +86,7 @@ IslandTheme Ash() {
     constexpr Color kBasalt = Color::Hex(0x4D4A5A);
     const MeshPtr ember = SharedMesh("Ember", [](MeshBuilder& b) { b.PaintGlow(kFire).Cone({}, 0.13f, 0.1f, 4); });
     return {
-        .ground = {Color::Hex(0x6F6A7A), Color::Hex(0x878091), Color::Hex(0x585467), Color::Hex(0xA59CA0),
+        .ground = {Color::Hex(0x7C7A86), Color::Hex(0x93909B), Color::Hex(0x656374), Color::Hex(0xA59CA0),
                    Color::Hex(0x807880), Color::Hex(0x9A7466), kBasalt, kCharcoal},
         .litter = {{Tuft(Color::Hex(0x8A5A50)), On::Turf, 0.05f, 2},
                    {Pebble(kCharcoal), On::Turf, 0.07f, 3},
@@ -100,8 +100,8 @@ IslandTheme Ash() {
         .seaProps = {Rock(2, kBasalt), Crag(1, kBasalt)},
         .shallows = Color::Hex(0x559CA8),
         .deepSea = Color::Hex(0x283F6B),
-        .sun = {0.58f, 0.4f, 0.24f},
-        .ambient = Color::Hex(0xA39FBE),
+        .sun = {0.54f, 0.42f, 0.26f},
+        .ambient = Color::Hex(0xA6A6BE),
         .fog = Color::Hex(0xB58A86),
     };
 }

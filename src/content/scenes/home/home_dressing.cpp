@@ -94,7 +94,7 @@ void DressOpenLand(Object& parent) {
     PlaceProp(parent, Crates(), {-7.2f, 0, -7.2f}, 15);
     PlaceProp(parent, Barrel(), {-7.6f, 0, -13.2f});
     PlaceProp(parent, Palm(1), {-7.6f, 0, -4.6f}, 200);
-    PlaceProp(parent, Palm(0), {0.4f, 0, -20.6f}, 20, 0.85f);
+
     PlaceProp(parent, Palm(2), {9.4f, 0, -6}, 330);
     PlaceProp(parent, Fern(), {8.8f, 0, -5.2f});
     PlaceLantern(parent, {-1.4f, 0, -3.4f});
