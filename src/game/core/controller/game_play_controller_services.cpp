@@ -20,6 +20,7 @@
 #include "game/core/interface/widgets.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/economy/inventory/inventory_container.h"
 #include "game/player/army/army_man_script.h"
 #include "game/player/character/player.h"
 #include "game/player/data/army_data.h"
@@ -142,6 +143,18 @@ void GamePlayController::DeactivateDungeonDialog() {
 
 void GamePlayController::DeactivateBaseDialog() {
     Show(baseDialog, false);
+}
+
+void GamePlayController::OpenInventory() {
+    inventory_Container->object().SetActive(true);
+    soundManager->OpenInventory();
+    Time::SetScale(0);
+}
+
+void GamePlayController::CloseInventory() {
+    inventory_Container->object().SetActive(false);
+    soundManager->OpenInventory();
+    Time::SetScale(1);
 }
 
 void GamePlayController::ThrowTheBomb() {

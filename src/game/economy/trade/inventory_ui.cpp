@@ -1,0 +1,131 @@
+#include "game/economy/trade/inventory_ui.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/common/affordable.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/all_items_data.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/localization/localization_manager.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/economy/inventory/item_details_window.h"
+#include "game/economy/inventory/item_slot.h"
+
+namespace tide {
+namespace {
+
+constexpr int kPricePerLevel = 2;
+
+int Total(int quantity, int unitPrice) {
+    return static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{quantity} * unitPrice, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int TradePrice(const ItemInstance& item) {
+    const float worth = static_cast<float>(item.durability) / 100 * static_cast<float>(item.baseItemData->price);
+    return std::max(1, RoundToInt(worth + static_cast<float>(item.level * kPricePerLevel)));
+}
+
+void SlotButton::Init(ItemPtr item, bool isResource, std::function<void()> onClick) {
+    RarityTile::Fill(*icon, item->baseItemData);
+    resourceStats->SetActive(isResource);
+    itemStats->SetActive(!isResource);
+    if (isResource) {
+        resourceCountText->text = std::to_string(item->durability);
+    } else {
+        itemLevelText->text = fmt::format(fmt::runtime(Localized("LVL {0}")), item->level);
+        itemDurabilitySlider->SetValue(static_cast<float>(item->durability) / 100);
+    }
+    button->onClick.Unsubscribe(this);
+    button->onClick.Subscribe(this, std::move(onClick));
+    item_ = std::move(item);
+}
+
+void InventoryUI::Init(InventoryData& inventory, ResourcesData_Scriptable& resources, ItemDetailsWindow& details,
+                       bool shopMode) {
+    inventoryData = &inventory;
+    resourcesData = &resources;
+    detailsWindow = details;
+    isShop = shopMode;
+}
+
+void InventoryUI::RefreshUI() {
+    if (!slotPrefab || !contentGrid) return Log::Error("InventoryUI: slotPrefab или contentGrid не назначены!");
+    DestroyChildren(*contentGrid);
+    for (const ItemPtr& item : inventoryData->itemInstances) {
+        const ItemData_Scriptable* definition = item->baseItemData;
+        if (!definition || definition->craftItemType == CraftItemType::Resource) continue;
+        if (isShop || definition->canBeDeleted) AddSlot(item, false, TradePrice(*item));
+    }
+    for (ItemData_Scriptable& definition : allItemsData->item) {
+        if (definition.craftItemType != CraftItemType::Resource) continue;
+        const int amount = resourcesData->GetResourceAmount(definition.itemName);
+        if (amount <= 0) continue;
+        const auto pile = std::make_shared<ItemInstance>(definition);
+        pile->durability = amount;
+        AddSlot(pile, true, definition.price);
+    }
+    if (emptyHint) emptyHint->SetActive(!contentGrid->GetInChildren<SlotButton>());
+}
+
+void InventoryUI::AddSlot(ItemPtr item, bool isResource, int unitPrice) {
+    SlotButton& slot = *Instantiate(slotPrefab, *contentGrid).Get<SlotButton>();
+    slot.priceText->text = std::to_string(unitPrice);
+    slot.priceText->color =
+        AmountColor(!isShop || unitPrice <= gamePlayController->resourcesData->GetResourceAmount("money"));
+    slot.Init(item, isResource, [=, this] {
+        detailsWindow->ShowForTrade(item, isShop, static_cast<float>(unitPrice), isResource ? item->durability : 1,
+                                    [=, this](int quantity, ItemPtr traded) { Confirm(traded, quantity, unitPrice); });
+    });
+}
+
+void InventoryUI::Confirm(const ItemPtr& item, int quantity, int unitPrice) {
+    const bool traded = isShop ? Buy(*item, quantity, unitPrice) : Sell(item, quantity, unitPrice);
+    RefreshUI();
+    if (!traded) return;
+    gamePlayController->soundManager->MoneyBill();
+    gamePlayController->saveController->SaveResources();
+    gamePlayController->saveController->SaveInventoryData();
+    OnTraded.Raise();
+}
+
+bool InventoryUI::Sell(const ItemPtr& item, int quantity, int unitPrice) {
+    ResourcesData_Scriptable& store = *gamePlayController->resourcesData;
+    const ItemData_Scriptable& definition = *item->baseItemData;
+    // The offer may be older than the player's goods.
+    if (definition.craftItemType == CraftItemType::Resource) {
+        quantity = std::min(quantity, store.GetResourceAmount(definition.itemName));
+        if (quantity <= 0) return false;
+        store.AddResourceAmount(definition.itemName, -quantity);
+    } else if (!gamePlayController->RemoveOwnedItem(item)) {
+        return false;
+    }
+    store.AddResourceAmount("money", Total(quantity, unitPrice));
+    return true;
+}
+
+bool InventoryUI::Buy(const ItemInstance& item, int quantity, int unitPrice) {
+    ResourcesData_Scriptable& store = *gamePlayController->resourcesData;
+    const int cost = Total(quantity, unitPrice);
+    if (store.GetResourceAmount("money") < cost) return false;
+    store.AddResourceAmount("money", -cost);
+    if (item.baseItemData->IsUnique()) {
+        for (int copy = 0; copy < quantity; ++copy) gamePlayController->inventoryData->AddItem(item.Clone());
+    } else {
+        store.AddResourceAmount(item.baseItemData->itemName, quantity);
+    }
+    return true;
+}
+
+}  // namespace tide
