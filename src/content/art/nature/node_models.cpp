@@ -33,9 +33,9 @@ void Fir(MeshBuilder& b, int tiers) {
     for (int tier = 0; tier < tiers; ++tier) {
         const int fromTop = tiers - 1 - tier;
         const float radius = 0.58f + 0.19f * fromTop;
-        const Color leaf = Lerp(kLeaf, kLeafDark, fromTop / 3.0f);
+        const Color leaf = kLeafDark.Shade(1.05f - 0.07f * fromTop);
         b.At({0, kBareTrunk + kTierRise * tier, 0}, {0, 26.0f * fromTop, 0}, [&] {
-            b.PaintFade(leaf.Shade(0.92f), 0, Lerp(leaf, kLeafLight, 0.55f), kTierHeight, 0.05f);
+            b.PaintFade(leaf.Shade(0.92f), 0, Lerp(leaf, kLeafLight, 0.45f), kTierHeight, 0.05f);
             b.Lathe({}, {{radius * 0.8f, 0}, {radius, 0.14f}, {0, kTierHeight + 0.08f * fromTop}}, 7);
         });
     }
@@ -180,7 +180,7 @@ MeshPtr HidingBushMesh() {
         b.Around(9, [&](int) { b.At({0, 0, 0.7f}, [&] { Frond(b, b.Dice().Range(1.2f, 1.5f), 0.75f); }); });
         b.Around(5, [&](int) { b.At({0.1f, 0, 0.3f}, [&] { Frond(b, b.Dice().Range(1.4f, 1.7f), 0.45f); }); });
         b.Sway(0).Paint(kBlossom);
-        b.Around(3, [&](int) { b.Lump({0.5f, 0.68f, -1.0f}, Vec3(0.12f), 0.1f, 0); });
+        b.Around(5, [&](int) { b.Lump({0.5f, 0.68f, -1.05f}, Vec3(0.17f), 0.1f, 0); });
     });
 }
 

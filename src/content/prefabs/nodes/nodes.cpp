@@ -26,12 +26,12 @@ struct NodeShape {
 
 /// A dial around a picture of what is growing back.
 void AddRegrowthDial(ResourceScript& node, float height) {
-    Object& dial = AddWorldCanvas(node.object(), "Regrowth", {}, {46, 46});
+    Object& dial = AddWorldCanvas(node.object(), "Regrowth", {}, {38, 38});
     AddImage(dial, "Rim", Filling(), DiscSprite(), palette::kInk.WithAlpha(0.85f));
-    node.regenImage = AddImage(dial, "Fill", Filling(3), DiscSprite(), palette::kLeafLight);
+    node.regenImage = AddImage(dial, "Fill", Filling(2.5f), DiscSprite(), palette::kLeafLight);
     node.regenImage->fill = ImageFill::Radial;
-    AddImage(dial, "Face", Filling(8), DiscSprite(), palette::kPanel);
-    AddIcon(dial, std::string(EnumName(node.resourceType)), Filling(10));
+    AddImage(dial, "Face", Filling(6.5f), DiscSprite(), palette::kPanel);
+    AddIcon(dial, std::string(EnumName(node.resourceType)), Filling(7.5f));
     node.regenImageRoot = dial;
     node.canvasOffset = {0, height, 0};
 }
@@ -104,7 +104,7 @@ Prefab AppleTreePrefab() {
 Prefab MinePrefab(ResourceType ore) {
     return {fmt::format("{}Mine", EnumName(ore)), [ore](Object& root) {
                 ResourceScript& node = MakeNode(root, {tags::kMine, ore, 0.7f, 2.2f});
-                AddModel(root, "Bed", MineBedMesh(ore));
+                AddModel(root, "Bed", MineBedMesh(ore)).castsShadow = false;
                 for (int rock = 0; rock < kMineRocks; ++rock) AddStage(node, MineRockMesh(ore, rock));
                 AddChips(node, OreColor(ore), 0.8f);
                 node.particles.push_back(effects::Attach(effects::HitSparks(), root, {0, 0.9f, 0}));

@@ -39,6 +39,8 @@ public:
 
     void SaveExperience();
     void SavePlayerStats();
+    /// Raises the base health for good.
+    void IncreaseHealth();
     void SavePerksData();
     void SaveArmyData();
     void SaveWaveData();

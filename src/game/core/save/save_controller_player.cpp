@@ -26,6 +26,12 @@ void SaveController::SavePlayerStats() {
     if (stats) SaveSystem::Save(save_files::kPlayerStats, *stats, "PlayerStats Saved");
 }
 
+void SaveController::IncreaseHealth() {
+    constexpr int kRaise = 50;
+    gamePlayController->playerStats->playerMaxHealth += kRaise;
+    SavePlayerStats();
+}
+
 void SaveController::LoadPlayerStats() {
     PlayerStats_Scriptable* stats = gamePlayController->playerStats;
     if (stats && !SaveSystem::Load(save_files::kPlayerStats, *stats)) SavePlayerStats();

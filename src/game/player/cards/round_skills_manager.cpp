@@ -32,14 +32,14 @@ RoundSkillsManager::RoundSkillsManager() = default;
 RoundSkillsManager::~RoundSkillsManager() = default;
 
 void RoundSkillsManager::OnCreate() {
-    Scenes::OnLoaded().Subscribe(this, [this](const Scene&) { OnSceneLoaded(); });
+    Scenes::OnLoaded().Subscribe(this, &RoundSkillsManager::OnSceneLoaded);
 }
 
-void RoundSkillsManager::OnSceneLoaded() {
+void RoundSkillsManager::OnSceneLoaded(const Scene& scene) {
     StopRoutines();
     mainPanel->SetActive(false);
     DeactivateAllRoundSkills();
-    const auto kind = KindOfScene(Scenes::Active().name);
+    const auto kind = KindOfScene(scene.name);
     if (offerButton) offerButton->SetActive(kind == CurrentScene::World || kind == CurrentScene::Dungeon);
 }
 

@@ -10,6 +10,7 @@ namespace tide {
 class GamePlayController;
 class RoundSkill;
 class RoundSkillObject;
+struct Scene;
 
 /// Deals a hand of skill cards, once on each trip, and keeps the picked card in force until the return home.
 class RoundSkillsManager : public Component {
@@ -38,7 +39,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnSceneLoaded();
+    void OnSceneLoaded(const Scene& scene);
 
     Routine DealCards();
     void DrawHand();
