@@ -154,7 +154,7 @@ TEST(PlayerCombat, HacksAtWhatStandsBesideHimUntilItFalls) {
     for (const Prefab& prefab : {LootCratePrefab(), WallPrefab(), BreakablePrefab(Breakable::Barrel)}) {
         SCOPED_TRACE(prefab.name);
         HeroGame game({.worn = {"IronSword"}});
-        const Ref<EnemyType> target = Place(prefab, game.At({0, 0, 1.4f})).GetInChildren<EnemyType>();
+        const Ref<EnemyType> target = Place(prefab, game.At({0, 0, 1.1f})).GetInChildren<EnemyType>();
         EXPECT_TRUE(game.RunUntil([&] { return !target || !target->object().HasTag(tags::kEnemy); }, 20));
         game.RunSeconds(1);
         EXPECT_FALSE(game.Combat().isDestroying);

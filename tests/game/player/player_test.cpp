@@ -23,7 +23,7 @@ namespace {
 Object& PlaceZone(std::string_view tag, Vec3 position) {
     Object& zone = Object::Create("Zone", position);
     zone.SetTag(tag);
-    zone.Add<SphereCollider>(1).SetTrigger();
+    zone.Add<BoxCollider>(Vec3(2)).SetTrigger();
     return zone;
 }
 

@@ -70,13 +70,13 @@ void AddSupplies(GamePlayController& game) {
     ShowOnHudWhile(game, health, [&supplies] { return supplies.IsHurt(); });
 
     Button& food = AddHudButton(game, HudButton::Food);
+    supplies.foodButton = food;
     supplies.foodIcon = food.object().FindChild("Icon")->Get<Image>();
     supplies.foodCount = AddCount(food);
     food.onClick.Subscribe(&supplies, &SuppliesDisplay::Eat);
-    // The first apple is eaten from the bag, as a lesson.
-    ShowOnHudWhile(game, food.object(), [&game, &supplies] {
-        return game.gameData->inventoryUnlocked && supplies.IsHurt() && supplies.ChooseFood();
-    });
+    // Dimmed rather than hidden at full health, or the bomb button would shift under the thumb in mid-fight.
+    ShowOnHudWhile(game, food.object(),
+                   [&game, &supplies] { return game.gameData->inventoryUnlocked && supplies.HasFood(); });
 
     Button& bomb = AddHudButton(game, HudButton::Bomb);
     supplies.bombButton = bomb;

@@ -131,10 +131,11 @@ EnemyScript* PlayerCombat::ScanSurroundings() {
 
     for (Collider* collider : Physics::OverlapSphere(position, enemyDetectRadius, enemyLayerMask)) {
         Object& other = collider->object();
-        const float sqrDistance = SqrDistance(other.Position(), position);
+        auto* enemy = other.Get<EnemyScript>();
+        // Of a row of walls, the one that he stands against is the nearest, wherever their middles are.
+        const float sqrDistance = SqrDistance(enemy ? other.Position() : collider->ClosestPoint(position), position);
         if (other.HasTag(tags::kEnemy) && sqrDistance < hostile.sqrDistance) hostile = {&other, sqrDistance};
 
-        auto* enemy = other.Get<EnemyScript>();
         if (!enemy || !enemy->alive) continue;
         enemyIsAround_ = true;
         if (sqrDistance < visible.sqrDistance && CanSee(other)) visible = {enemy, sqrDistance};

@@ -55,7 +55,8 @@ void SuppliesDisplay::Refresh() {
     healthBar->SetValue(player.currentHealth);
     healthText->text = std::to_string(CeilToInt(healthBar->Value()));
 
-    if (const ItemData_Scriptable* food = IsHurt() ? ChooseFood() : nullptr) {
+    foodButton->interactable = IsHurt();
+    if (const ItemData_Scriptable* food = ChooseFood()) {
         foodIcon->sprite = food->itemSprite;
         foodCount->text = std::to_string(player.GetResourceCount(food->itemName));
     }

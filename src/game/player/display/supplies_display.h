@@ -15,6 +15,7 @@ struct ItemData_Scriptable;
 class SuppliesDisplay : public Component {
 public:
     Ref<GamePlayController> gamePlayController;
+    Ref<Button> foodButton;
     Ref<Image> foodIcon;
     Ref<Text> foodCount;
     Ref<Button> bombButton;
@@ -25,6 +26,7 @@ public:
     /// Whether he is up and about, and short of health.
     bool IsHurt() const;
     bool HasBombs() const;
+    bool HasFood() const { return IsAfoot() && ChooseFood(); }
     /// Of the food that he owns, the most filling that would not be wasted, or else the lightest. Null without any.
     const ItemData_Scriptable* ChooseFood() const;
     void Eat();
