@@ -6,6 +6,7 @@
 #include "content/scenes/workshop/figure_line_up.h"
 #include "content/scenes/workshop/playground.h"
 #include "content/scenes/workshop/sound_stage.h"
+#include "content/scenes/workshop/tool_bench.h"
 #include "engine/scene/object.h"
 #include "game/core/data/tags.h"
 
@@ -15,6 +16,7 @@ namespace {
 // The hero starts in the playground, by the southern shore; a path leads from there to each of the other topics.
 constexpr Vec3 kPlayground{0, 0, 0};
 constexpr Vec3 kSoundStage{-5, 0, 9};
+constexpr Vec3 kToolBench{-5, 0, 18};
 constexpr Vec3 kLineUp{0, 0, 27};
 constexpr Vec3 kCombatYard{39, 0, 16};
 constexpr Vec3 kMarket{-24, 0, 14};
@@ -34,12 +36,13 @@ IslandPlan WorkshopIsland() {
 
 void BuildWorkshop() {
     Object::Create("StartPos", kPlayground).SetTag(tags::kStartPos);
-    PlaceGameController();
+    GamePlayController& game = PlaceGameController();
     BuildIsland("Workshop", WorkshopIsland);
     AddDaylight(themes::Meadow());
 
     PlacePlayground(kPlayground);
     PlaceSoundStage(kSoundStage);
+    PlaceToolBench(game, kToolBench);
     PlaceFigureLineUp(kLineUp);
     PlaceCombatYard(kCombatYard);
 }

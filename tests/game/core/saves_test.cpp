@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/settings.h"
+#include "game/core/data/all_items_data.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/save/save_system.h"
+#include "game/economy/data/scrolls.h"
+#include "game/player/character/player.h"
+#include "tests/support/test_game.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(Saves, AFirstLaunchWritesEveryFileAndDressesTheHero) {
+    TestGame game;
+    game.Launch();
+    for (const char* name : {"resources.json", "experience.json", "playerStats.json", "gameData.json", "perksData.json",
+                             "armyData.json", "waveData.json", "inventoryData.json", "Scrolls/Bow.json"}) {
+        EXPECT_FALSE(game.SavedText(name).empty()) << name;
+    }
+    EXPECT_FALSE(FileExists(game.SavePath("shipsData.json")));
+    EXPECT_THAT(game.SavedText("gameData.json"), StartsWith(R"({"money":0,"lootDropChance":)"));
+    EXPECT_EQ(game->player->equippedMeleeWeapon, game.Owned("Default_Melee"));
+    EXPECT_EQ(game->player->equippedArmor, game.Owned("Default_Armor"));
+    EXPECT_EQ(game->inventoryData->GetEquippedItems().size(), 2u);
+    EXPECT_EQ(Settings::GetInt("IsFirstLaunch", 1), 0);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Saves, ACleanExitKeepsWhatWasNeverSaved) {
+    TestGame game(PreparedSave{.worn = {"IronSword", "Bow", "IronPickaxe"}});
+    game->gameData->money = 77;
+    game->resourcesData->SetResourceAmount("gold", 4);
+    game.Owned("IronSword")->durability = 12;
+    game.Launch();
+
+    EXPECT_EQ(game->gameData->money, 77);
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("Gold"), 4);
+    EXPECT_EQ(game->player->equippedMeleeWeapon->durability, 12);
+    EXPECT_EQ(game->player->equippedGun, game.Owned("Bow"));
+    EXPECT_EQ(game->player->equippedPickAxe, game.Owned("IronPickaxe"));
+}
+
+TEST(Saves, OnlyATrueFirstLaunchOrAnEmptyInventoryBringsTheStarterItemsBack) {
+    TestGame game(PreparedSave{.carried = {"Rifle"}});
+    game.Quit();
+    ASSERT_TRUE(WriteFile(game.DataFolder() / "settings.json", "{damaged"));
+    game.Launch();
+    EXPECT_TRUE(game.Owned("Rifle"));
+
+    Settings::SetInt("IsFirstLaunch", 1);
+    game.Launch();
+    EXPECT_FALSE(game.Owned("Rifle"));
+
+    game.OverwriteSave("inventoryData.json", R"({"itemInstances":[]})");
+    game.Launch();
+    EXPECT_EQ(game->inventoryData->itemInstances.size(), 2u);
+}
+
+TEST(Saves, ADamagedFileIsSetAsideAndCostsNothingElse) {
+    TestGame game(PreparedSave{.resources = {{"Wood", 30}}, .money = 50});
+    const std::string halfGood = R"({"money":999,"currentWorldLevel":-4})";
+    game.OverwriteSave("gameData.json", halfGood);
+    game.Launch();
+
+    EXPECT_EQ(game->gameData->money, 0);
+    EXPECT_FALSE(game->gameData->inventoryUnlocked);
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), 30);
+    EXPECT_EQ(game.SavedText("gameData.json.bad"), halfGood);
+    EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("gameData.json")));
+}
+
+TEST(Saves, WhatNamesNoItemIsKeptButUnlinked) {
+    TestGame game(PreparedSave{});
+    game.OverwriteSave("Scrolls/Bow.json", R"({"craftType":{"scrollUnlockedForCraft":true,"referencedItemID":"Harp"}})");
+    game.OverwriteSave("inventoryData.json", R"({"itemInstances":[{"baseItemDataID":"9999","isEquipped":true}]})");
+    game.Launch();
+
+    const CraftWithScroll& scroll = game->allItemsData->GetItemByName("Bow")->scroll->craftType;
+    EXPECT_TRUE(scroll.scrollUnlockedForCraft);
+    EXPECT_EQ(scroll.itemReference, nullptr);
+    EXPECT_EQ(game->inventoryData->itemInstances.size(), 1u);
+    EXPECT_FALSE(game->player->HasEquippedMelee());
+}
+
+TEST(Saves, AWriteThatCannotBeMadeIsAnErrorAndNotASuccess) {
+    TestGame game(PreparedSave{});
+    std::filesystem::remove(game.SavePath("gameData.json"));
+    std::filesystem::create_directory(game.SavePath("gameData.json"));
+    game.ClearLog();
+    game->saveController->SaveGameData();
+    EXPECT_FALSE(game.Logged("GameData Saved"));
+    EXPECT_FALSE(SaveSystem::Save(save_files::Building("../../escape"), *game->gameData));
+    EXPECT_EQ(game.Errors().size(), 2u);
+}
+
+TEST(Saves, TheWipeTakesOnlyTheSaveFolders) {
+    TestGame game;
+    const char* kept[] = {"Saves/Buildings/Old/Mill.json", "Saves/notes.txt", "DailyRewardData.json"};
+    ASSERT_TRUE(CreateFolder(game.SavePath("Buildings/Old")));
+    for (const char* name : kept) ASSERT_TRUE(WriteFile(game.DataFolder() / name, "{}"));
+    for (const char* name : {"Buildings/Mill.json", "questData.json"}) ASSERT_TRUE(WriteFile(game.SavePath(name), "{}"));
+
+    EXPECT_EQ(SaveSystem::DeleteAllData(), 2);
+    for (const char* name : kept) EXPECT_TRUE(FileExists(game.DataFolder() / name)) << name;
+}
+
+}  // namespace
+}  // namespace tide
