@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -48,7 +49,7 @@ TEST(ContentReferences, EveryItemHasItsWordsAndEveryGunItsShot) {
 }
 
 TEST(ContentReferences, EverySceneLoadsWithoutAnErrorOrAnUnknownIconOrKey) {
-    TestGame game(PreparedSave{});
+    TestGame game(PreparedSave{.ship = "gull", .cannons = {"IronCannon"}});
     for (int index = 1; const Scene* scene = Scenes::Find(index); ++index) {
         SCOPED_TRACE(scene->name);
         Scenes::Load(index);
@@ -59,7 +60,8 @@ TEST(ContentReferences, EverySceneLoadsWithoutAnErrorOrAnUnknownIconOrKey) {
             EXPECT_TRUE(!image->sprite || image->sprite.Exists()) << image->sprite.Name();
         }
         for (const LocalizedText* label : FindAll<LocalizedText>(Among::All)) {
-            if (!label->key.empty()) EXPECT_NE(Localized(label->key), label->key);
+            const bool namesALanguage = std::count(kLanguages.begin(), kLanguages.end(), label->key) > 0;
+            if (!label->key.empty() && !namesALanguage) EXPECT_NE(Localized(label->key), label->key);
         }
         EXPECT_THAT(game.Errors(), IsEmpty());
         game.ClearLog();

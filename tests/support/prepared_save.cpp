@@ -9,6 +9,8 @@
 #include "game/core/save/save_system.h"
 #include "game/economy/data/scrolls.h"
 #include "game/player/data/experience_data.h"
+#include "game/sea/data/fleet.h"
+#include "game/sea/data/ship_data.h"
 
 namespace tide {
 namespace {
@@ -74,6 +76,17 @@ void WriteLevel(int level) {
     }
 }
 
+void WriteFleet(const PreparedSave& save) {
+    ShipData_Scriptable* type = AllShipsData::Load().GetShipByID(save.ship);
+    if (!type) throw std::invalid_argument("there is no ship with the id " + save.ship);
+    const ShipPtr ship = std::make_shared<ShipInstance>(*type);
+    ship->isEquipped = true;
+    for (int slot = 0; const std::string& name : save.cannons) {
+        ship->SetCannon(ItemInstance::CreateFromCraft(Definition(name)), slot++);
+    }
+    SaveSystem::Save(save_files::kShips, PlayerShipsData{{ship}});
+}
+
 }  // namespace
 
 void PreparedSave::Write() const {
@@ -81,6 +94,7 @@ void PreparedSave::Write() const {
     WriteInventory(*this);
     WriteGameData(*this);
     WriteLevel(level);
+    if (!ship.empty()) WriteFleet(*this);
 }
 
 }  // namespace tide

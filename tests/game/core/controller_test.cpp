@@ -81,7 +81,7 @@ TEST(Trips, ALevelWithoutASceneLeavesThePlayerAtHome) {
 }
 
 TEST(Trips, ComingHomeFromTheSeaRestoresTheHeroAndTheButtonsThatWereShown) {
-    TestGame game(PreparedSave{});
+    TestGame game(PreparedSave{.ship = "gull"});
     Object& unlocked = game->object().AddChild("Unlocked");
     Object& locked = game->object().AddChild("Locked");
     locked.SetActive(false);

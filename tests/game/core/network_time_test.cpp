@@ -17,6 +17,9 @@
 #include "game/core/travel/scenes_timer_script.h"
 #include "game/quests/daily/daily_reward_manager.h"
 #include "game/quests/reward_container.h"
+#include "game/sea/data/fleet.h"
+#include "game/sea/data/ship_data.h"
+#include "game/core/localization/localization_manager.h"
 #include "tests/support/listening.h"
 #include "tests/support/test_game.h"
 
@@ -144,6 +147,24 @@ TEST_F(Cooldowns, OfflineThePanelOpensAndARetryWaitsForTheNetwork) {
     game.Device().GetNetwork().SetOnline(true);
     game.RunSeconds(1.2f);
     EXPECT_FALSE(internet.noNetworkDialog->IsActive());
+}
+
+TEST(TravelDialog, OnlyAnArmedShipWithAQuarterOfItsHealthMaySail) {
+    TestGame game(PreparedSave{.ship = "gull", .cannons = {"IronCannon"}});
+    DialogWindowController& dialog = *game->sceneChange->Get<DialogWindowController>();
+    const auto hint = [&dialog] {
+        dialog.SetActionDialog();
+        EXPECT_EQ(dialog.SeaGoButton->interactable, dialog.SeaHintText->text.empty());
+        return dialog.SeaHintText->text;
+    };
+    ShipInstance& ship = *game->playerShipsData->GetEquippedShip();
+    ship.currentHealth = ship.baseShipData->maxHealth / 4;
+    EXPECT_EQ(hint(), "");
+    --ship.currentHealth;
+    ship.SetCannon(nullptr, 0);
+    EXPECT_EQ(hint(), Localized("0151") + Localized("0152"));
+    ship.isEquipped = false;
+    EXPECT_EQ(hint(), "Choose a ship");
 }
 
 class DailyRewards : public testing::Test {
