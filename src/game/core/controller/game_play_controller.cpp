@@ -76,6 +76,7 @@ void GamePlayController::EnterHostileScene(CurrentScene kind) {
 
 void GamePlayController::EnterHomeIsland() {
     BeginScene(CurrentScene::Base);
+    DeactivateBaseDialog();
     if (player) {
         player->parent->SetActive(true);
         player->SetControl(true);
