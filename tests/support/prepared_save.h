@@ -18,8 +18,8 @@ struct PreparedSave {
     int level = 1;  ///< The scrolls up to this level are unlocked.
     int money = 0;
     int worldLevel = 0;
-    bool waves = false;  ///< Whether raiders come. The daily rewards open with them.
-    std::string ship{};  ///< The id of the one ship that is owned, if any.
+    bool waves = false;                  ///< Whether raiders come. The daily rewards open with them.
+    std::string ship{};                  ///< The id of the one ship that is owned, if any.
     std::vector<std::string> cannons{};  ///< Fitted to it.
 
     /// Writes the files to the running engine's data folder; do so before the game is launched. Other records can be

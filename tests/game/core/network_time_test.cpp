@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/data/resources_data.h"
+#include "game/core/localization/localization_manager.h"
 #include "game/core/save/save_system.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/core/travel/dialog_window_controller.h"
@@ -19,7 +20,6 @@
 #include "game/quests/reward_container.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
-#include "game/core/localization/localization_manager.h"
 #include "tests/support/listening.h"
 #include "tests/support/test_game.h"
 

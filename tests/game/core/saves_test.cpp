@@ -81,7 +81,8 @@ TEST(Saves, ADamagedFileIsSetAsideAndCostsNothingElse) {
 
 TEST(Saves, WhatNamesNoItemIsKeptButUnlinked) {
     TestGame game(PreparedSave{});
-    game.OverwriteSave("Scrolls/Bow.json", R"({"craftType":{"scrollUnlockedForCraft":true,"referencedItemID":"Harp"}})");
+    game.OverwriteSave("Scrolls/Bow.json",
+                       R"({"craftType":{"scrollUnlockedForCraft":true,"referencedItemID":"Harp"}})");
     game.OverwriteSave("inventoryData.json", R"({"itemInstances":[{"baseItemDataID":"9999","isEquipped":true}]})");
     game.Launch();
 
@@ -108,7 +109,8 @@ TEST(Saves, TheWipeTakesOnlyTheSaveFolders) {
     const char* kept[] = {"Saves/Buildings/Old/Mill.json", "Saves/notes.txt", "DailyRewardData.json"};
     ASSERT_TRUE(CreateFolder(game.SavePath("Buildings/Old")));
     for (const char* name : kept) ASSERT_TRUE(WriteFile(game.DataFolder() / name, "{}"));
-    for (const char* name : {"Buildings/Mill.json", "questData.json"}) ASSERT_TRUE(WriteFile(game.SavePath(name), "{}"));
+    for (const char* name : {"Buildings/Mill.json", "questData.json"})
+        ASSERT_TRUE(WriteFile(game.SavePath(name), "{}"));
 
     EXPECT_EQ(SaveSystem::DeleteAllData(), 2);
     for (const char* name : kept) EXPECT_TRUE(FileExists(game.DataFolder() / name)) << name;

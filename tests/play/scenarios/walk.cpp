@@ -18,7 +18,8 @@ void WalkTheShore(Autoplayer& player) {
 }
 
 void WalkUntil(Autoplayer& player, std::string_view what, const Autoplayer::Condition& done) {
-    player.KeepOn(what, done, [&player] { WalkTheShore(player); }, 300);
+    player.KeepOn(
+        what, done, [&player] { WalkTheShore(player); }, 300);
 }
 
 void ChangeSettings(Autoplayer& player) {

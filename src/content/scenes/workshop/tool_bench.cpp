@@ -64,9 +64,13 @@ void BuildConsoleLine(Object& line) {
 }
 
 VisibleConsole& AddConsole(Object& site) {
-    const Window window = AddWindow(
-        site, "Console",
-        {.titleKey = "workshop.console", .size = {516, 330}, .order = CanvasOrder::kConsole, .modal = false, .pin = Pin::kTop, .offset = {0, -110}});
+    const Window window = AddWindow(site, "Console",
+                                    {.titleKey = "workshop.console",
+                                     .size = {516, 330},
+                                     .order = CanvasOrder::kConsole,
+                                     .modal = false,
+                                     .pin = Pin::kTop,
+                                     .offset = {0, -110}});
     VisibleConsole& console = site.Add<VisibleConsole>();
     console.console = window.root;
     console.consoleText = {"Line", BuildConsoleLine};

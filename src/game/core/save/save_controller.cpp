@@ -91,7 +91,9 @@ void SaveController::SaveGameData() {
 void SaveController::LoadGameData() {
     GameData_Scriptable& gameData = *gamePlayController->gameData;
     const bool loaded = SaveSystem::Load(save_files::kGameData, gameData);
-    if (auto* console = FindFirst<VisibleConsole>()) { console->SetConsoleText(loaded ? ToJson(gameData, JsonForm::Indented) : ""); }
+    if (auto* console = FindFirst<VisibleConsole>()) {
+        console->SetConsoleText(loaded ? ToJson(gameData, JsonForm::Indented) : "");
+    }
     if (auto* localization = LocalizationManager::Instance()) localization->AdoptSavedLanguage(gameData);
     if (loaded) return;
     Log::Info("GAME LoADED");
