@@ -76,15 +76,21 @@ void WriteLevel(int level) {
     }
 }
 
+ShipPtr NewShip(const std::string& id) {
+    ShipData_Scriptable* type = AllShipsData::Load().GetShipByID(id);
+    if (!type) throw std::invalid_argument("there is no ship with the id " + id);
+    return std::make_shared<ShipInstance>(*type);
+}
+
 void WriteFleet(const PreparedSave& save) {
-    ShipData_Scriptable* type = AllShipsData::Load().GetShipByID(save.ship);
-    if (!type) throw std::invalid_argument("there is no ship with the id " + save.ship);
-    const ShipPtr ship = std::make_shared<ShipInstance>(*type);
+    const ShipPtr ship = NewShip(save.ship);
     ship->isEquipped = true;
     for (int slot = 0; const std::string& name : save.cannons) {
         ship->SetCannon(ItemInstance::CreateFromCraft(Definition(name)), slot++);
     }
-    SaveSystem::Save(save_files::kShips, PlayerShipsData{{ship}});
+    PlayerShipsData fleet{{ship}};
+    for (const std::string& id : save.spareShips) fleet.ownedShips.push_back(NewShip(id));
+    SaveSystem::Save(save_files::kShips, fleet);
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ struct PreparedSave {
     int money = 0;
     int worldLevel = 0;
     bool waves = false;                  ///< Whether raiders come. The daily rewards open with them.
-    std::string ship{};                  ///< The id of the one ship that is owned, if any.
+    std::string ship{};                  ///< The id of the equipped ship, if any.
     std::vector<std::string> cannons{};  ///< Fitted to it.
+    std::vector<std::string> spareShips{};
 
     /// Writes the files to the running engine's data folder; do so before the game is launched. Other records can be
     /// added with `SaveSystem::Save`.

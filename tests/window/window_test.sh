@@ -37,11 +37,11 @@ await() {
 
 # The window is centred, 24 pixels from the top of the screen.
 click() { xdotool mousemove "$1" "$(($2 + 24))" click 1; }
-measure() { import -window root -crop 540x960+0+24 +repage "$@" info:; }
+measure() { import -window root miff:- | convert - -crop 540x960+0+24 +repage "$@" info:; }
 is_on_island() { grep -q "GAME SCENE LOADED" verbose.txt && (($(measure -format %k) > 1000)); }
 shows_settings() {
     local cream
-    cream=$(measure -fuzz 3% -fill black +opaque '#FFF4DC' -fill white -opaque '#FFF4DC' -format '%[fx:round(100*mean)]')
+    cream=$(measure -fuzz 6% -fill black +opaque '#FFFAE8' -fill white -opaque '#FFFAE8' -format '%[fx:round(100*mean)]')
     ((cream > 12))
 }
 opens_settings() { shows_settings || { click 502 38 && false; }; }

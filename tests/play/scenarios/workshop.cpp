@@ -24,7 +24,7 @@ SCENARIO(workshop) {
     player.Wait(0.5f);
     const ScrollView& list = *FindNamed("WidgetGallery")->GetInChildren<ScrollView>();
     player.Shot("widgets");
-    player.Drag({40, 300}, {40, 700});
+    player.Drag({400, 320}, {400, 720});
     player.Expect(list.VerticalPosition() < 1, "the window scrolls");
     player.Shot("scrolled");
     player.Tap("WidgetGallery/Close");

@@ -1,4 +1,5 @@
 #include "content/windows/kit/kit.h"
+#include "content/windows/sea/cannon_windows.h"
 #include "content/windows/sea/sea_windows.h"
 #include "engine/animation/animator.h"
 #include "game/core/controller/game_play_controller.h"
@@ -24,13 +25,6 @@ Prefab ShipEntry() {
                 entry.equippedMark = AddIcon(root, "check", Pinned(Pin::kTopRight, {-6, -6}, {34, 34})).object();
                 entry.graphicsToDim = {entry.shipIcon, entry.shipName};
             }};
-}
-
-Text& AddStatistic(Object& grid, const std::string& key, std::string icon) {
-    Object& card = AddPanel(grid, key, {});
-    AddIcon(card, std::move(icon), Pinned(Pin::kLeft, {8, 1}, {44, 44}));
-    AddLabel(card, key, TopStrip(22, {60, 6, 6, 0}), kNoteText.Left().OneLine());
-    return AddText(card, "Value", BottomStrip(30, {60, 0, 6, 7}), kHeadingText.Left().OneLine());
 }
 
 /// Fills an image from the bottom up, each time its object is shown.
@@ -76,56 +70,6 @@ RepairUI& AddRepairWindow(GamePlayController& game) {
     return repair;
 }
 
-Prefab CannonSlot() {
-    return {"CannonSlot", [](Object& root) {
-                root.Add<Element>();
-                CannonSlotUI& slot = root.Add<CannonSlotUI>();
-                slot.emptySlot = AddPanel(root, "Empty", Filling(), Surface::Well);
-                AddIcon(*slot.emptySlot, "IronCannon", Filling(18)).color = palette::kInk.WithAlpha(0.15f);
-                const SlotParts fitted = AddSlot(root, "Fitted", Filling());
-                fitted.frame.color = palette::kGold;
-                slot.equippedSlot = MakeButton(fitted.frame.object()).object();
-                slot.icon = fitted.icon;
-
-                // Slots lie to starboard and to port by turns.
-                const bool starboard = root.SiblingIndex() % 2 == 0;
-                AddLabel(root, starboard ? "harbor.starboard" : "harbor.port", BottomStrip(22, 6),
-                         kSmallText.OneLine());
-            }};
-}
-
-Prefab StoredCannon() {
-    return {"StoredCannon", [](Object& root) {
-                CannonPrefabUI& entry = root.Add<CannonPrefabUI>();
-                entry.cannonImage = MakeSlot(root, {}).icon;
-                entry.cannonButton = MakeButton(root);
-            }};
-}
-
-CannonManagerUI& AddFittingWindow(GamePlayController& game) {
-    const Window window = AddWindow(game.object(), "CannonFitting",
-                                    {.titleKey = "harbor.cannons", .size = {490, 720}, .order = CanvasOrder::kPopup});
-    CannonManagerUI& fitting = window.root.Add<CannonManagerUI>();
-    fitting.gamePlayController = game;
-    fitting.root = window.root;
-
-    Object& column = AddColumn(window.body, "Column", Filling(), 8);
-    AddLabel(column, "harbor.cannons.fitted", Sized(0, 32), kBodyText);
-    fitting.cannonSlotsParent = FitContent(AddGrid(column, "Slots", Sized(0, 110), 3, {116, 110}));
-    fitting.cannonSlotsParent->Get<GridLayout>()->alignment = Pin::kCenter;
-    fitting.cannonSlotPrefab = CannonSlot();
-
-    AddLabel(column, "harbor.cannons.stored", Sized(0, 32), kBodyText);
-    ScrollView& stored = AddScrollView(column, "Stored", Sized(0, 0));
-    fitting.inventoryListParent = AddScrollGrid(stored, "Cannons", 4, {96, 96});
-    fitting.inventoryItemPrefab = StoredCannon();
-    fitting.noCannonsNotice = AddLabel(stored.object(), "harbor.cannons.none", Filling(24), kBodyText).object();
-
-    Object& buttons = AddRow(column, "Buttons", Sized(0, 68));
-    fitting.saveButton = AddButton(buttons, "Save", Sized(0, 0), {.key = "harbor.done"});
-    return fitting;
-}
-
 void AddShipDetails(ShipManagerUI& harbor, Object& details) {
     Object& stage = AddPanel(details, "Stage", Sized(0, 0), Surface::Plain);
     stage.Get<Image>()->color = palette::kSky;
@@ -169,7 +113,7 @@ Object& AddHarborWindows(GamePlayController& game) {
 
     harbor.repairUI = AddRepairWindow(game);
     harbor.repairUI->shipManager = harbor;
-    harbor.cannonManagerUI = AddFittingWindow(game);
+    harbor.cannonManagerUI = AddCannonWindows(game);
     return window.root;
 }
 
