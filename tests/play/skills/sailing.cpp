@@ -91,13 +91,16 @@ bool FightSeaBattle(Autoplayer& player) {
     });
     const ShipController& ship = *FindFirst<ShipController>();
     const auto isOver = [&] {
-        return !ship.isAlive || std::ranges::none_of(FindAll<Ship>(), [&](Ship* other) { return other != &ship && other->isAlive; });
+        return !ship.isAlive ||
+               std::ranges::none_of(FindAll<Ship>(), [&](Ship* other) { return other != &ship && other->isAlive; });
     };
     const double photoTime = player.SecondsPlayed() + 14;
-    player.KeepOn("the battle to begin", [&] { return isOver() || player.SecondsPlayed() > photoTime; },
-                  [&] { player.Steer(Course(ship)); });
+    player.KeepOn(
+        "the battle to begin", [&] { return isOver() || player.SecondsPlayed() > photoTime; },
+        [&] { player.Steer(Course(ship)); });
     player.Shot("sea-battle");
-    player.KeepOn("the battle to end", isOver, [&] { player.Steer(Course(ship)); }, 400);
+    player.KeepOn(
+        "the battle to end", isOver, [&] { player.Steer(Course(ship)); }, 400);
     return ship.isAlive;
 }
 

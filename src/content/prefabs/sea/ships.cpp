@@ -164,6 +164,7 @@ void BuildEnemyShip(Object& root, ShipData_Scriptable& type, ShipLook look) {
     const Prefab cannon = Cannon(type.builtInCannon, isFlagship ? CannonLook::Heavy : CannonLook::Iron);
     ship.rightCannon = Place(cannon, {}, 0, mounts[0]).Get<ShipCannonController>();
     ship.leftCannon = Place(cannon, {}, 0, mounts[1]).Get<ShipCannonController>();
+    ship.avoidDistance = 3;
     // The first stations lie apart, so that the two do not foul each other.
     ship.attackPosition = isFlagship ? Vec3(8, 0, 6) : Vec3(-8, 0, -4);
 }

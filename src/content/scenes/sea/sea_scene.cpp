@@ -27,7 +27,7 @@ struct Skerry {
     float radius;
 };
 
-/// The middle stays clear for the fight. Each is smaller than the circle in which a raider counts as on station.
+/// The middle stays clear for the fight.
 constexpr Skerry kSkerries[] = {{{-25, -24}, 3.4f}, {{23, -17}, 2.6f}, {{-29, 9}, 2.4f},   {{28, 16}, 3.6f},
                                 {{-13, 35}, 3.0f},  {{14, -46}, 3.2f}, {{-11, -52}, 2.2f}, {{17, 46}, 2.4f},
                                 {{48, -6}, 3.0f},   {{-50, -9}, 3.6f}, {{-40, 38}, 3.2f},  {{44, -42}, 3.4f},

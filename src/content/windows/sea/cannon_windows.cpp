@@ -55,14 +55,17 @@ Prefab Ingredient() {
 }
 
 void AddRecipeDialog(CannonCraftUI& foundry) {
-    const Window window = AddWindow(foundry.gpc->object(), "CannonRecipe",
+    const Window window = AddWindow(
+        foundry.gpc->object(), "CannonRecipe",
         {.titleKey = "foundry.recipe", .size = {460, 330}, .tone = Tone::Gold, .order = CanvasOrder::kPopup + 2});
     foundry.craftingDialog = window.root;
     foundry.resourceListParent = AddRow(window.body, "Ingredients", TopStrip(100, {0, 8, 0, 0}));
     foundry.resourceItemPrefab = Ingredient();
     foundry.insufficientColor = palette::kDanger;
-    foundry.workbenchNote = AddLabel(window.body, "foundry.workbench", BottomStrip(50, {0, 0, 0, 78}), kBodyText.Tint(palette::kDanger));
-    foundry.tryCraftButton = AddButton(window.body, "Cast", Pinned(Pin::kBottom, {0, 2}, {260, 68}), {.key = "foundry.craft", .icon = "anvil"});
+    foundry.workbenchNote =
+        AddLabel(window.body, "foundry.workbench", BottomStrip(50, {0, 0, 0, 78}), kBodyText.Tint(palette::kDanger));
+    foundry.tryCraftButton = AddButton(window.body, "Cast", Pinned(Pin::kBottom, {0, 2}, {260, 68}),
+                                       {.key = "foundry.craft", .icon = "anvil"});
 }
 
 void AddSelectedCannon(CannonCraftUI& foundry, Object& column) {
@@ -81,7 +84,11 @@ void AddSelectedCannon(CannonCraftUI& foundry, Object& column) {
 
 CannonCraftUI& AddFoundryWindow(GamePlayController& game) {
     const Window window = AddWindow(game.object(), "Foundry",
-        {.titleKey = "foundry.title", .size = {510, 790}, .tone = Tone::Gold, .order = CanvasOrder::kPopup + 1, .closing = Closing::Custom});
+                                    {.titleKey = "foundry.title",
+                                     .size = {510, 790},
+                                     .tone = Tone::Gold,
+                                     .order = CanvasOrder::kPopup + 1,
+                                     .closing = Closing::Custom});
     CannonCraftUI& foundry = window.root.Add<CannonCraftUI>();
     foundry.gpc = game;
     foundry.closeButton = window.close;

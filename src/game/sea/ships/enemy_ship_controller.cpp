@@ -18,6 +18,7 @@ namespace {
 constexpr float kOnCourse = 10;
 constexpr float kFarOffCourse = 60;
 constexpr float kTurningSpeedShare = 0.3f;
+constexpr float kHeadway = 1.5f;
 
 // Stations lie on an arc about the player's bow.
 constexpr float kStationArc = 120;
@@ -66,6 +67,17 @@ void EnemyShipController::SailToStation() {
         ChangeSpeed(0, deceleration);
     }
     MakeWay();
+    GiveUpIfBlocked();
+}
+
+/// It sails in a straight line, so a rock or a wreck could hold it for ever.
+void EnemyShipController::GiveUpIfBlocked() {
+    if (Distance(object().Position(), lastHeadway_) > kHeadway) {
+        lastHeadway_ = object().Position();
+        blockedTimer_ = 0;
+    } else if ((blockedTimer_ += Time::kStep) > maxStandingTime) {
+        PickAttackPosition();
+    }
 }
 
 void EnemyShipController::HoldStation() {
@@ -74,9 +86,7 @@ void EnemyShipController::HoldStation() {
 
     ChangeSpeed(0, deceleration);
     standingStillTimer_ = currentSpeed_ < 0.1f ? standingStillTimer_ + Time::kStep : 0;
-    if (standingStillTimer_ <= maxStandingTime) return;
-    standingStillTimer_ = 0;
-    PickAttackPosition();
+    if (standingStillTimer_ > maxStandingTime) PickAttackPosition();
 }
 
 /// Of the sides that have a cannon, turns the one that is nearer to bearing.
@@ -88,6 +98,7 @@ Vec3 EnemyShipController::BroadsideHeading() const {
 }
 
 void EnemyShipController::PickAttackPosition() {
+    standingStillTimer_ = blockedTimer_ = 0;
     const Quat bearing = AngleAxis(Random().Range(-kStationArc, kStationArc), kUp);
     const float distance = Random().Range(kNearestStation, kFarthestStation);
     attackPosition = target->Position() + bearing * target->Forward() * distance;

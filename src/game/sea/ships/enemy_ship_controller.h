@@ -34,6 +34,7 @@ private:
     void OnContact(const Contact& contact) override;
 
     void SailToStation();
+    void GiveUpIfBlocked();
     void HoldStation();
     Vec3 BroadsideHeading() const;
     void PickAttackPosition();
@@ -41,6 +42,8 @@ private:
     Ref<SeaBattleController> seaBattleController_;
     Ref<ShipController> playerShipController_;
     float standingStillTimer_ = 0;
+    float blockedTimer_ = 0;
+    Vec3 lastHeadway_;
 };
 
 }  // namespace tide
