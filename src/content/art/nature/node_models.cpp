@@ -26,16 +26,16 @@ void Stump(MeshBuilder& b) {
     b.Paint(kLeafLight).Tube({0.25f, 0.2f, -0.15f}, {0.5f, 0.62f, -0.28f}, 0.11f, 0, 4);
 }
 
-void Fir(MeshBuilder& b, int tiers) {
+void Larch(MeshBuilder& b, int tiers) {
     constexpr float kBareTrunk = 0.75f, kTierRise = 0.55f, kTierHeight = 1.0f;
     Trunk(b, kBareTrunk + 0.2f);
     b.Sway(0.35f, kBareTrunk, 3.5f);
     for (int tier = 0; tier < tiers; ++tier) {
         const int fromTop = tiers - 1 - tier;
         const float radius = 0.58f + 0.19f * fromTop;
-        const Color leaf = kLeafDark.Shade(1.05f - 0.07f * fromTop);
+        const Color leaf = Lerp(kCopper, kRust, fromTop / 3.0f);
         b.At({0, kBareTrunk + kTierRise * tier, 0}, {0, 26.0f * fromTop, 0}, [&] {
-            b.PaintFade(leaf.Shade(0.92f), 0, Lerp(leaf, kLeafLight, 0.45f), kTierHeight, 0.05f);
+            b.PaintFade(leaf.Shade(0.92f), 0, Lerp(leaf, kGold, 0.9f), kTierHeight, 0.05f);
             b.Lathe({}, {{radius * 0.8f, 0}, {radius, 0.14f}, {0, kTierHeight + 0.08f * fromTop}}, 7);
         });
     }
@@ -100,7 +100,7 @@ void Frond(MeshBuilder& b, float height, float reach) {
 
 MeshPtr TreeMesh(int stage) {
     const int tiers = kTreeStages - 1 - stage;
-    return SharedMesh(fmt::format("Fir{}", stage), [tiers](MeshBuilder& b) { tiers > 0 ? Fir(b, tiers) : Stump(b); });
+    return SharedMesh(fmt::format("Larch{}", stage), [tiers](MeshBuilder& b) { tiers > 0 ? Larch(b, tiers) : Stump(b); });
 }
 
 MeshPtr AppleTreeMesh() {

@@ -9,7 +9,8 @@
 namespace tide {
 
 inline constexpr int kTreeStages = 5;
-/// A fir that loses a tier of boughs with each stage; the last stage is its stump.
+/// A larch that loses a tier of boughs with each stage, down to its stump. It is golden so that the player can tell it
+/// from the green firs of the scenery.
 MeshPtr TreeMesh(int stage);
 
 inline constexpr int kApplesPerTree = 5;

@@ -84,7 +84,7 @@ Prefab TreePrefab(Prefab loot) {
                 if (loot) node.resourcePrefab = loot;
                 for (int stage = 0; stage < kTreeStages; ++stage) AddStage(node, TreeMesh(stage)).SetActive(stage == 0);
                 AddChips(node, palette::kWoodLight, 0.7f);
-                AddChips(node, palette::kLeaf, 1.5f);
+                AddChips(node, palette::kGold, 1.5f);
             }};
 }
 

@@ -4,6 +4,7 @@
 #include "content/prefabs/controller/controller.h"
 #include "content/scenes/workshop/combat_yard.h"
 #include "content/scenes/workshop/figure_line_up.h"
+#include "content/scenes/workshop/hero_corner.h"
 #include "content/scenes/workshop/playground.h"
 #include "content/scenes/workshop/sound_stage.h"
 #include "content/scenes/workshop/tool_bench.h"
@@ -16,6 +17,7 @@ namespace {
 // The hero starts in the playground, by the southern shore; a path leads from there to each of the other topics.
 constexpr Vec3 kPlayground{0, 0, 0};
 constexpr Vec3 kSoundStage{-5, 0, 9};
+constexpr Vec3 kHeroCorner{5, 0, 18.5f};
 constexpr Vec3 kToolBench{-5, 0, 18};
 constexpr Vec3 kLineUp{0, 0, 27};
 constexpr Vec3 kCombatYard{39, 0, 16};
@@ -42,6 +44,7 @@ void BuildWorkshop() {
 
     PlacePlayground(kPlayground);
     PlaceSoundStage(kSoundStage);
+    PlaceHeroCorner(game, kHeroCorner);
     PlaceToolBench(game, kToolBench);
     PlaceFigureLineUp(kLineUp);
     PlaceCombatYard(kCombatYard);
