@@ -100,7 +100,8 @@ void Frond(MeshBuilder& b, float height, float reach) {
 
 MeshPtr TreeMesh(int stage) {
     const int tiers = kTreeStages - 1 - stage;
-    return SharedMesh(fmt::format("Larch{}", stage), [tiers](MeshBuilder& b) { tiers > 0 ? Larch(b, tiers) : Stump(b); });
+    return SharedMesh(fmt::format("Larch{}", stage),
+                      [tiers](MeshBuilder& b) { tiers > 0 ? Larch(b, tiers) : Stump(b); });
 }
 
 MeshPtr AppleTreeMesh() {

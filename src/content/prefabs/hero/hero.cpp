@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -41,6 +42,23 @@ class Fleeting : public Component {
     void OnEnable() override {
         After(1, [this] { object().SetActive(false); });
     }
+};
+
+/// The joystick turns the hero at once; this swings his figure round after him, so that the eye can follow.
+class SmoothTurn : public Component {
+    void OnEnable() override { facing_ = object().Parent()->Rotation(); }
+
+    void OnFrame() override {
+        constexpr float kBriskness = 22;
+        const Quat wanted = object().Parent()->Rotation();
+        if (facing_ == wanted && object().LocalRotation() == Quat()) return;
+        facing_ = Slerp(facing_, wanted, 1 - std::exp(-kBriskness * Time::Delta()));
+        if (Angle(facing_, wanted) > 0.5f) return object().SetRotation(facing_);
+        facing_ = wanted;
+        object().SetLocalRotation({});
+    }
+
+    Quat facing_;
 };
 
 template <class Record>
@@ -217,7 +235,7 @@ void AddHero(GamePlayController& game) {
     player.gamePlayController = game;
     player.floatingJoystick = game.floatingJoystick;
 
-    const HeroFigure figure = BuildHero(root);
+    const HeroFigure figure = BuildHero(root.AddChild("Stance").Add<SmoothTurn>().object());
     AddBody(player);
     Dress(player, figure);
     GiveHands(player, combat);
