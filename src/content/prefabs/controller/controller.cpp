@@ -11,6 +11,7 @@
 #include "content/windows/daily_rewards_window.h"
 #include "content/windows/hero/hero_windows.h"
 #include "content/windows/hud.h"
+#include "content/windows/quests/mission_panel.h"
 #include "engine/scene/prefab.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/controller/lifetime.h"
@@ -33,6 +34,7 @@ void AddFeatures(GamePlayController& game) {
     AddSceneTrips(game);
     AddFleet(game);
     AddControllerPanels(game);
+    AddMissionPointer(game);
     AddDefences(game);
     AddHeroHud(game);
     AddPerksWindow(game);

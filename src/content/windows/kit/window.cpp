@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
+#include "game/quests/guidance/mission_pointer_ui.h"
 
 namespace tide {
 namespace {
@@ -50,6 +51,7 @@ Object& AddBackdrop(Object& screen, float opacity) {
     Image& backdrop = AddImage(screen, "Backdrop", Filling(), {}, Color::Hex(0x12162B, opacity));
     backdrop.solid = true;
     backdrop.blocksPointer = true;
+    backdrop.object().Add<MissionPointerUIWindowRelay>();
     return backdrop.object();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/common/awaited_click.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/resources_data.h"
@@ -26,21 +27,13 @@
 #include "game/player/data/army_data.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/enemies/enemy_type.h"
+#include "game/quests/guidance/mission_pointer_ui.h"
 
 namespace tide {
 namespace {
 
 constexpr float kCooldownLingerSeconds = 0.2f;
 constexpr int kLethalDamage = 1000;
-
-/// A wait for one click, which stops listening when the routine that holds it ends.
-struct AwaitedClick : Tracked {
-    explicit AwaitedClick(Button& button) {
-        button.onClick.Subscribe(this, [this] { happened = true; });
-    }
-
-    bool happened = false;
-};
 
 void Show(Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -105,6 +98,19 @@ void GamePlayController::PoofEffect(Vec3 position) {
 
 void GamePlayController::UIPoofEffect() {
     if (uiPoofEffect) uiPoofEffect->Play();
+}
+
+void GamePlayController::StartMission(Object* target, const Sprite& sprite) {
+    if (missionPointerUI) missionPointerUI->StartMission(target, sprite);
+}
+
+void GamePlayController::StartMission(Object* target, const Sprite& sprite, Vec3 worldOffset, Vec2 screenOffset) {
+    if (missionPointerUI) missionPointerUI->StartMission(target, sprite, worldOffset, screenOffset);
+}
+
+void GamePlayController::FinishMission() {
+    if (missionPointerUI) missionPointerUI->StopMission();
+    Log::Info("MISSION FINISHED");
 }
 
 Routine GamePlayController::ShowTaskCompleteCoroutine(bool isExpReward, int expValue, Sprite bonusSprite,
