@@ -172,7 +172,9 @@ Prefab BombPrefab() {
         AddTrail(AddModel(root, "Model", ProjectileMesh(ProjectileLook::Bomb), kInHand).object(), palette::kFlame,
                  Emitter::Shape::Flame);
         root.Add<SphereCollider>(0.3f, kInHand);
-        root.Add<RigidBody>().freezeRotation = kAllAxes;
+        RigidBody& body = root.Add<RigidBody>();
+        body.freezeRotation = kAllAxes;
+        body.drag = 0.35f;  // Brings it down on its mark, and keeps it low enough to meet a raider who charges.
 
         BombScript& bomb = root.Add<BombScript>();
         bomb.explosion = effects::Explosion();

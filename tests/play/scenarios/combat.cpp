@@ -1,0 +1,185 @@
+#include "content/scenes/home/home_layout.h"
+#include "engine/scene/find.h"
+#include "engine/ui/slider.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/data/tags.h"
+#include "game/core/save/save_system.h"
+#include "game/player/army/army_man_script.h"
+#include "game/player/character/player.h"
+#include "game/player/character/player_combat.h"
+#include "game/player/data/perks_data.h"
+#include "game/player/data/tower_data.h"
+#include "game/player/enemies/boss_trigger_script.h"
+#include "game/player/enemies/enemy_script.h"
+#include "game/player/progression/experience_controller.h"
+#include "game/player/towers/tower_data_container.h"
+#include "game/player/waves/wave_controller.h"
+#include "game/quests/quest_events.h"
+#include "tests/play/scenario.h"
+#include "tests/play/skills/fighting.h"
+#include "tests/play/skills/gathering.h"
+#include "tests/play/skills/progression.h"
+#include "tests/support/prepared_save.h"
+
+namespace tide {
+namespace {
+
+using Held = PlayerCombat::WeaponDisplayMode;
+
+GamePlayController& Game() {
+    return *GamePlayController::Find();
+}
+
+/// Sorts the kills of one launch by what the hero had to do with them.
+struct Kills : Tracked {
+    int total = 0, byBlade = 0, byShot = 0;
+
+    Kills() {
+        QuestEvents::OnEnemyKilled().Subscribe(this, [this](const std::string&, const std::string& instance) {
+            const PlayerCombat& combat = *Game().player->playerCombat;
+            ++total;
+            if (!combat.currentEnemy || std::to_string(combat.currentEnemy->Id()) != instance) return;
+            byBlade += combat.lastWeaponMode == Held::Melee;
+            byShot += combat.lastWeaponMode == Held::Gun;
+        });
+    }
+};
+
+/// Each leg of the scenario begins from a save of its own.
+void Prepare(Autoplayer& player, const PreparedSave& save) {
+    player.Restart();
+    SaveSystem::DeleteAllData();
+    save.Write();
+}
+
+void AwaitWave(Autoplayer& player) {
+    const WaveController& waves = *Game().waveController;
+    player.WaitUntil("a wave", [&] { return waves.waveStarted; }, waves.timeBetweenWaves + 10);
+}
+
+void HoldTheBeach(Autoplayer& player) {
+    Prepare(player, {.worn = {"StoneHammer"}, .waves = true});
+    InventoryData inventory = SaveSystem::LoadInventoryData();
+    inventory.itemInstances.back()->durability = 2;
+    SaveSystem::Save(save_files::kInventory, inventory);
+    ExperienceData experience;
+    experience.currentExperience = experience.experienceToNextLevel - 5;
+    SaveSystem::Save(save_files::kExperience, experience);
+    player.Launch();
+
+    const Kills kills;
+    player.WalkTo(home::kLandingTargets[2]);
+    player.Shot("countdown");
+    AwaitWave(player);
+    player.Wait(1.8f);
+    player.Shot("landing");
+    FightUntil(player, "the first kill", [&] { return kills.total > 0; });
+    player.Shot("first_kill");
+    player.Expect(WinWave(player), "to survive the first wave");
+    player.Expect(kills.byBlade > 0, "a kill at close quarters");
+    player.Expect(!Game().inventoryData->ContainsItemByID(inventory.itemInstances.back()->baseItemDataID), "a broken hammer");
+    player.Expect(Game().gameData->money > 0 && Owned("Wood") > 0, "the wave's reward");
+
+    CollectDrops(player);
+    player.Expect(Game().experienceController->experienceData.currentLevel == 2, "a new level");
+    SpendPerkPoints(player, "Warrior");
+    player.Expect(Game().perksData->mainPerksPoint == 0, "the point to be spent");
+}
+
+void ShootThenDie(Autoplayer& player) {
+    Prepare(player, {.resources = {{"Arrow", 80}}, .worn = {"Bow", "IronArmor"}, .waves = true});
+    player.Launch();
+    const Kills kills;
+    const WaveController& waves = *Game().waveController;
+    // Raiders that the arrows only wound are finished with the club.
+    for (int wave = 0; wave < 3 && kills.byShot == 0; ++wave) player.Expect(WinWave(player), "to survive with a bow");
+    player.Expect(kills.byShot > 0, "a kill with the bow");
+
+    const int next = waves.waveData.currentWaveIndex;
+    player.WalkTo(home::kTrap.position, 0.3f);
+    player.WaitUntil("death on the spikes", [] { return !Game().player->alive; }, 100);
+    player.Wait(2.5f);
+    player.Shot("dead");
+    ReviveAtHome(player);
+    player.Expect(Game().player->currentHealth == Game().player->maxHealth, "full health at home");
+    player.Expect(waves.waveData.currentWaveIndex == next, "the waves to go on where they were");
+}
+
+void BuildUpDefences(Autoplayer& player) {
+    UpgradeSquad(player, "ArmyCount");
+    UpgradeSquad(player, "Damage");
+    UpgradeTower(player);
+    player.Expect(FindFirst<TowerDataContainer>()->towerData->towerLevel == 2, "a tower of level 2");
+    player.WalkTo(FindNamed("ArmyPost")->Position() + Vec3(-2, 0, -8));
+    FendOff(player);
+    const Kills kills;
+    player.WaitUntil("a kill by the tower", [&] { return kills.total > kills.byBlade + kills.byShot; });
+    Defeat(player, *FindNamed("LootCrate"));
+    player.Wait(0.3f);
+    player.Shot("crate");
+}
+
+void RaidTheCamp(Autoplayer& player) {
+    const Player& hero = *Game().player;
+    const Ref<EnemyScript> gunner = FindNamed("Gunner")->GetInChildren<EnemyScript>();
+    const auto isShotAt = [] { return FindNamed("RaiderBullet(Clone)") != nullptr; };
+    player.KeepOn("a shot from the gunner", isShotAt, [&] { player.StepToward(gunner->object().Position()); });
+    player.Shot("shot_at");
+
+    const Kills kills;
+    while (kills.total == 0 && Owned("Bomb") > 0) {
+        const int before = Owned("Bomb");
+        // On the move and facing away, he neither strikes nor shoots.
+        ThrowBomb(player);
+        player.WaitUntil("the blast", [&] { return Owned("Bomb") == before || !FindNamed("Bomb(Clone)"); });
+    }
+    player.Shot("bomb");
+    player.Expect(player.Device().GetAudio().TimesPlayed("explosion") > 0 && kills.total > 0, "a kill with a bomb");
+
+    CallSquad(player);
+    player.Wait(1);
+    player.Shot("squad");
+    player.Expect(FindAll<ArmyManScript>().size() == 3, "three soldiers");
+    for (const char* name : {"Sniper", "BallistaTurret", "MortarTurret", "RaiderBase", "Stronghold"}) {
+        if (Object* target = FindNamed(name)) player.Expect(Defeat(player, *target), "to survive the camp");
+    }
+    player.Wait(0.3f);
+    player.Shot("stronghold");
+    player.Expect(hero.alive, "to survive the camp");
+}
+
+void BeatTheBoss(Autoplayer& player) {
+    const Ref<Object> boss = FindFirst<BossTriggerScript>(Among::All)->targetTransform;
+    const Object& bar = Game().bossFightPanel->object();
+    player.KeepOn("the boss's bar", [&] { return bar.IsActive(); }, [&] { player.StepToward(boss->Position()); });
+    player.Wait(1.5f);
+    player.Shot("boss");
+    const EnemyScript& giant = *boss->GetInChildren<EnemyScript>();
+    FightUntil(player, "half the boss's health", [&] { return giant.Health < giant.maxHealth / 2; });
+    player.Shot("boss_fight");
+    player.Expect(Defeat(player, *boss), "to beat the boss");
+    player.Wait(1.2f);
+    player.Shot("boss_loot");
+    player.Expect(!bar.IsActive(), "the boss's bar to close");
+}
+
+}  // namespace
+
+SCENARIO(combat) {
+    player.onInterrupted = [&] { DismissFightPopups(player); };
+    HoldTheBeach(player);
+    ShootThenDie(player);
+
+    Prepare(player, {.resources = {{"Ammo", 300}, {"Bomb", 6}, {"Wood", 20}, {"Stone", 20}, {"ApplePie", 5}},
+                     .worn = {"Pistol", "IronSword", "WoodArmor"}, .money = 300, .waves = true});
+    player.Launch("Workshop");
+    const Kills kills;
+    BuildUpDefences(player);
+    RaidTheCamp(player);
+    BeatTheBoss(player);
+    player.Expect(kills.byShot > 0, "a kill with the pistol");
+}
+
+}  // namespace tide
