@@ -11,6 +11,7 @@ endfunction()
 
 add_scenario(launch 1)
 add_scenario(workshop 1)
+add_scenario(combat 1 2 3)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/window_test.sh $<TARGET_FILE:tidehold>)

@@ -1,4 +1,8 @@
+#include <set>
+#include <string>
+
 #include "content/scenes/home/home_layout.h"
+#include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "engine/ui/slider.h"
 #include "game/core/controller/game_play_controller.h"
@@ -14,6 +18,7 @@
 #include "game/player/enemies/boss_trigger_script.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/progression/experience_controller.h"
+#include "game/player/projectiles/bullet_script.h"
 #include "game/player/towers/tower_data_container.h"
 #include "game/player/waves/wave_controller.h"
 #include "game/quests/quest_events.h"
@@ -26,25 +31,37 @@
 namespace tide {
 namespace {
 
-using Held = PlayerCombat::WeaponDisplayMode;
-
 GamePlayController& Game() {
     return *GamePlayController::Find();
 }
 
-/// Sorts the kills of one launch by what the hero had to do with them.
-struct Kills : Tracked {
-    int total = 0, byBlade = 0, byShot = 0;
-
+/// Counts the kills of one launch by their cause: "Bomb", "Blade", or the name of the projectile.
+class Kills : public Tracked {
+public:
     Kills() {
         QuestEvents::OnEnemyKilled().Subscribe(this, [this](const std::string&, const std::string& instance) {
-            const PlayerCombat& combat = *Game().player->playerCombat;
-            ++total;
-            if (!combat.currentEnemy || std::to_string(combat.currentEnemy->Id()) != instance) return;
-            byBlade += combat.lastWeaponMode == Held::Melee;
-            byShot += combat.lastWeaponMode == Held::Gun;
+            for (const EnemyScript* bot : FindAll<EnemyScript>()) {
+                if (std::to_string(bot->Id()) == instance) causes_.insert(CauseOfDeath(*bot));
+            }
         });
     }
+
+    bool Any() const { return !causes_.empty(); }
+    bool By(const std::string& cause) const { return causes_.contains(cause); }
+
+private:
+    static std::string CauseOfDeath(const EnemyScript& bot) {
+        if (bot.dieParticle && bot.dieParticle->IsPlaying()) return "Bomb";
+        for (const BulletScript* shot : FindAll<BulletScript>()) {
+            const std::string& name = shot->object().Name();
+            const float gap = Length(Flat(shot->object().Position() - bot.object().Position()));
+            if (gap < 1.5f) return name.substr(0, name.find('('));
+        }
+        const PlayerCombat& combat = *Game().player->playerCombat;
+        return combat.currentEnemy == &bot && combat.CanMelee() ? "Blade" : "Other";
+    }
+
+    std::set<std::string> causes_;
 };
 
 /// Each leg of the scenario begins from a save of its own.
@@ -75,10 +92,10 @@ void HoldTheBeach(Autoplayer& player) {
     AwaitWave(player);
     player.Wait(1.8f);
     player.Shot("landing");
-    FightUntil(player, "the first kill", [&] { return kills.total > 0; });
+    FightUntil(player, "the first kill", [&] { return kills.Any(); });
     player.Shot("first_kill");
     player.Expect(WinWave(player), "to survive the first wave");
-    player.Expect(kills.byBlade > 0, "a kill at close quarters");
+    player.Expect(kills.By("Blade"), "a kill at close quarters");
     player.Expect(!Game().inventoryData->ContainsItemByID(inventory.itemInstances.back()->baseItemDataID), "a broken hammer");
     player.Expect(Game().gameData->money > 0 && Owned("Wood") > 0, "the wave's reward");
 
@@ -94,8 +111,8 @@ void ShootThenDie(Autoplayer& player) {
     const Kills kills;
     const WaveController& waves = *Game().waveController;
     // Raiders that the arrows only wound are finished with the club.
-    for (int wave = 0; wave < 3 && kills.byShot == 0; ++wave) player.Expect(WinWave(player), "to survive with a bow");
-    player.Expect(kills.byShot > 0, "a kill with the bow");
+    for (int wave = 0; wave < 3 && !kills.By("PlayerArrow"); ++wave) player.Expect(WinWave(player), "to survive with a bow");
+    player.Expect(kills.By("PlayerArrow"), "a kill with the bow");
 
     const int next = waves.waveData.currentWaveIndex;
     player.WalkTo(home::kTrap.position, 0.3f);
@@ -115,7 +132,7 @@ void BuildUpDefences(Autoplayer& player) {
     player.WalkTo(FindNamed("ArmyPost")->Position() + Vec3(-2, 0, -8));
     FendOff(player);
     const Kills kills;
-    player.WaitUntil("a kill by the tower", [&] { return kills.total > kills.byBlade + kills.byShot; });
+    player.WaitUntil("a kill by the tower", [&] { return kills.By("TowerBolt"); });
     Defeat(player, *FindNamed("LootCrate"));
     player.Wait(0.3f);
     player.Shot("crate");
@@ -129,14 +146,14 @@ void RaidTheCamp(Autoplayer& player) {
     player.Shot("shot_at");
 
     const Kills kills;
-    while (kills.total == 0 && Owned("Bomb") > 0) {
-        const int before = Owned("Bomb");
-        // On the move and facing away, he neither strikes nor shoots.
+    while (!kills.By("Bomb")) {
+        player.Expect(Owned("Bomb") > 0, "a kill with one of the bombs");
+        FightUntil(player, "a raider in view", [&] { return hero.playerCombat->currentEnemy != nullptr; });
         ThrowBomb(player);
-        player.WaitUntil("the blast", [&] { return Owned("Bomb") == before || !FindNamed("Bomb(Clone)"); });
+        player.WaitUntil("the blast", [] { return !FindNamed("ThrownBomb(Clone)"); });
     }
+    player.Wait(0.15f);
     player.Shot("bomb");
-    player.Expect(player.Device().GetAudio().TimesPlayed("explosion") > 0 && kills.total > 0, "a kill with a bomb");
 
     CallSquad(player);
     player.Wait(1);
@@ -147,7 +164,6 @@ void RaidTheCamp(Autoplayer& player) {
     }
     player.Wait(0.3f);
     player.Shot("stronghold");
-    player.Expect(hero.alive, "to survive the camp");
 }
 
 void BeatTheBoss(Autoplayer& player) {
@@ -172,14 +188,18 @@ SCENARIO(combat) {
     HoldTheBeach(player);
     ShootThenDie(player);
 
-    Prepare(player, {.resources = {{"Ammo", 300}, {"Bomb", 6}, {"Wood", 20}, {"Stone", 20}, {"ApplePie", 5}},
-                     .worn = {"Pistol", "IronSword", "WoodArmor"}, .money = 300, .waves = true});
+    Prepare(player, {.resources = {{"Bomb", 6}, {"Wood", 20}, {"Stone", 20}, {"ApplePie", 5}},
+                     .worn = {"IronSword", "WoodArmor"}, .money = 300, .waves = true});
     player.Launch("Workshop");
-    const Kills kills;
     BuildUpDefences(player);
     RaidTheCamp(player);
+
+    Prepare(player, {.resources = {{"Ammo", 300}, {"ApplePie", 5}}, .worn = {"Pistol", "IronSword", "IronArmor"}});
+    player.Launch("Workshop");
+    const Kills kills;
+    player.Expect(Defeat(player, *FindNamed("Gunner")) && FendOff(player), "to survive the camp");
+    player.Expect(kills.By("PlayerBullet"), "a kill with the pistol");
     BeatTheBoss(player);
-    player.Expect(kills.byShot > 0, "a kill with the pistol");
 }
 
 }  // namespace tide

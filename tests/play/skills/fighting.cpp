@@ -68,6 +68,7 @@ public:
     void Act(Object* goal) {
         const Player& hero = *Game().player;
         if (DismissFightPopups(player_)) return;
+ if (hero.playerCombat->cutSceneActive) return Stand();
         if (hero.currentHealth < hero.maxHealth * kHungryBelow) EatUpTo(player_, 0.8f);
 
         // With a bot in view, he turns on nothing else.
@@ -96,7 +97,8 @@ private:
 
     void Duel(const EnemyScript& bot) {
         const PlayerCombat& combat = *Game().player->playerCombat;
-        if (&bot != opponent_ || bot.Health != opponentHealth_) progressAt_ = Time::Now();
+        const bool isInView = combat.currentEnemy == &bot ;
+ if (!isInView || &bot != opponent_ || bot.Health != opponentHealth_) progressAt_ = Time::Now();
         opponent_ = &bot;
         opponentHealth_ = bot.Health;
 
@@ -104,7 +106,6 @@ private:
         const bool flees = bot.botType.gunType.gunType == GunType::Sniper && !bot.hitted;
         // Once in reach he stays put for longer, or every step would cut a swing short.
         const float reach = walking_ ? (flees ? 1.1f : 1.7f) : combat.meleeRange;
-        const bool isInView = combat.currentEnemy == &bot;
         const bool comesToHim = bot.botType.botWeaponType != BotWeapon::Gun && bot.currentEnemy == &player_.Hero();
         const bool canShoot = HasAmmunition() && distance > combat.minRangedAttackDistance && bot.object().HasTag(tags::kEnemy);
         const bool waits = (canShoot || comesToHim) && Time::Now() < progressAt_ + kPatience;

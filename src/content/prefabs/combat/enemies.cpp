@@ -22,6 +22,7 @@
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/tags.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/economy/pickups/item_script.h"
 #include "game/player/enemies/boss_trigger_script.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/enemies/enemy_type.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr int kHuntingRange = 200;
 /// How far beyond its reach a target must get during the wind-up for the blow to miss.
 constexpr float kDodge = 0.6f;
+/// A faint light of their own, by which they can be told at night and in the dungeon.
+constexpr Color kEmbers{0.13f, 0.05f, 0.03f};
 
 struct LootEntry {
     ItemData_Scriptable* item = nullptr;
@@ -114,12 +117,21 @@ void Arm(EnemyScript& bot, Foe foe, const HeldWeapon& held, const Tuning& tuning
     if (foe == Foe::Sniper) weapon.hiddenEffect = effects::Attach(effects::Poof(), bot.object());
 }
 
+/// Loot that is seen to fly before it can be taken, however near the player stands.
+Prefab Airborne(const Prefab& loot) {
+    const auto build = [loot](Object& root) {
+        loot.build(root);
+        root.GetInChildren<ItemScript>()->StartColliderSwitch();
+    };
+    return {loot.name, build};
+}
+
 void FillPockets(EnemyScript& bot, const Tuning& tuning, const FoeOptions& options) {
     bot.experience = ScaledExperience(tuning.experience, options.strength);
     bot.experiencePrefab = ExperienceOrbPrefab();
     bot.loots = options.loot;
     for (const LootEntry& entry : tuning.loot) {
-        if (options.loot.empty() && entry.item) bot.loots.push_back(LootPrefab(entry.item->itemName, entry.count));
+        if (options.loot.empty() && entry.item) bot.loots.push_back(Airborne(LootPrefab(entry.item->itemName, entry.count)));
     }
     bot.scriptedLoots = options.prize;
     bot.lootType = options.prize.empty() ? LootType::None : LootType::Scripted;
@@ -128,6 +140,7 @@ void FillPockets(EnemyScript& bot, const Tuning& tuning, const FoeOptions& optio
 void Dress(EnemyScript& bot, Foe foe, const EnemyFigure& figure) {
     Object& body = bot.object();
     bot.mesh = {figure.body};
+    figure.body->material.emission = kEmbers;
     bot.hiddenMaterial = Material::Ghost(0.22f);
     bot.damageNumbers = DamageNumbers();
     bot.feedBacks = body.Add<FeedbackPlayer>();
@@ -140,7 +153,8 @@ void Dress(EnemyScript& bot, Foe foe, const EnemyFigure& figure) {
     });
 
     if (foe == Foe::Boss) {
-        bot.stonesParticle = effects::GroundUp();
+        bot.hitMaterial.overlay.a = 0.4f;  // It is hit so often that a full flash would hide its wind-up.
+ bot.stonesParticle = effects::GroundUp();
         bot.stonesParticlePos = figure.impactPoint;
         bot.triggerDrop = effects::Dust();
         bot.OnDeath.Subscribe(&bot, [] { PlayCommonFeedback("SlowMotion"); });

@@ -182,7 +182,7 @@ Prefab BombPrefab() {
         bomb.power = 120;
         Destroy(root, 6);  // In case it lands in the sea.
     };
-    return {"Bomb", build};
+    return {"ThrownBomb", build};
 }
 
 void SetUpCombatLayers() {

@@ -24,7 +24,8 @@ class TrapSetter : public Component {
 void PlaceRaiderLanding(GamePlayController& game) {
     Object& landing = Object::Create("RaiderLanding");
     landing.Add<TrapSetter>();
-    landing.AddChild("EvilShipDestination", home::kEvilShipDestination);
+    // Close in, so that it is in the picture when the camera visits the landing.
+    game.waveController->anchorage = landing.AddChild("EvilShipDestination", home::kEvilShipDestination + Vec3(-2.1f, 0, 1.5f));
 
     game.waveController->spawnPoints.clear();
     for (Vec3 position : home::kWaveSpawns) {

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -114,9 +113,7 @@ Routine WaveController::WaveStartedPanelActivate() {
 
 Routine WaveController::SpawnWave(Wave wave, Ref<Object> spawnPoint) {
     Log::Info("Starting wave {0}", waveData.currentWaveIndex + 1);
-    if (Object* anchorage = FindNamed("EvilShipDestination"); anchorage && enemyShip) {
-        tempEnemyShip_ = Instantiate(enemyShip, *anchorage);
-    }
+    if (anchorage && enemyShip) tempEnemyShip_ = Instantiate(enemyShip, *anchorage);
     // On the controller, so that it gives the camera back even if the wave is called off.
     gamePlayController->Start(gamePlayController->CameraTransfer(spawnPoint));
     enemiesAlive = wave.enemyCount;

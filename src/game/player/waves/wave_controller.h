@@ -19,7 +19,8 @@ public:
     float timeBetweenWaves = 10;  ///< Seconds.
     /// One is drawn for each wave. The countdown rests in a scene that has none.
     std::vector<Ref<Object>> spawnPoints;
-    Prefab enemyShip;  ///< Lies at the object named "EvilShipDestination" while a wave lasts.
+    Prefab enemyShip;  ///< Lies at `anchorage` while a wave lasts.
+    Ref<Object> anchorage;
 
     WaveData waveData;
     bool waveStarted = false;

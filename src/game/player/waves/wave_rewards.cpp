@@ -75,7 +75,7 @@ void WaveController::GiveToPlayer(ItemData_Scriptable& item, int amount, std::ve
     } else {
         // The item's own icon is that of the trade balance, which this money does not go to.
         const bool isCash = item.craftItemType == CraftItemType::Money;
-        shown.push_back({item.itemName, isCash ? Sprite("Cash") : item.itemSprite, amount});
+        shown.push_back({item.itemName, isCash ? Sprite("cash") : item.itemSprite, amount});
     }
 }
 
