@@ -42,7 +42,8 @@ public:
         Hero().currentHealth = Hero().maxHealth = kHeroHealth;
         Hero().currentDefence = 0;
         MoveHero({});
-        QuestEvents::OnEnemyKilled().Subscribe(this, [this](const std::string& id, const std::string&) { kills.push_back(id); });
+        QuestEvents::OnEnemyKilled().Subscribe(
+            this, [this](const std::string& id, const std::string&) { kills.push_back(id); });
     }
 
     GamePlayController* operator->() const { return GamePlayController::Find(); }

@@ -168,7 +168,8 @@ TEST(Projectile, OneThatMeetsNothingExpires) {
 TEST(Bomb, KillsRaidersAndDamagesTurretsAndBreakablesButSparesTheRest) {
     Arena arena;
     const Vec3 at{0, 0, 22};
-    const EnemyScript &boss = arena.Add(Foe::Boss, at + Vec3(2.5f, 0, 0)), &spider = arena.Add(Foe::Spider, at + Vec3(-2, 0, 0));
+    const EnemyScript &boss = arena.Add(Foe::Boss, at + Vec3(2.5f, 0, 0)),
+                      &spider = arena.Add(Foe::Spider, at + Vec3(-2, 0, 0));
     arena.Add(Foe::Captain, at + Vec3(0, 0, 2));
     arena.Add(Foe::Brawler, at + Vec3(-6, 0, 0));
     const auto& turret = arena.Add<CannonScript>(MortarTurretPrefab(10), at + Vec3(-2, 0, -2.5f));

@@ -35,10 +35,12 @@ protected:
 
     void WinWave() {
         StartWave();
-        ASSERT_TRUE(game.RunUntil([&] {
-            for (EnemyScript* raider : FindAll<EnemyScript>()) raider->Die();
-            return !Controller().waveStarted;
-        }, 30));
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                for (EnemyScript* raider : FindAll<EnemyScript>()) raider->Die();
+                return !Controller().waveStarted;
+            },
+            30));
     }
 
     std::vector<std::string> ShownAmounts() {
@@ -77,8 +79,8 @@ TEST_F(Waves, EachPaysAndIsSavedAndTheListWrapsAround) {
 
 TEST_F(Waves, RewardsGoWhereTheyBelongAndMergeOnThePanel) {
     const auto fixed = [](const char* name, int amount) { return WaveReward{Item(name), amount, amount}; };
-    Controller().waves[0].rewards = {fixed("Wood", 2), fixed("Money", 30), fixed("Wood", 3), fixed("Bow", 1),
-                                     fixed("Gold", 0), fixed("NoSuchThing", 1)};
+    Controller().waves[0].rewards = {fixed("Wood", 2), fixed("Money", 30), fixed("Wood", 3),
+                                     fixed("Bow", 1),  fixed("Gold", 0),   fixed("NoSuchThing", 1)};
     WinWave();
     EXPECT_THAT(ShownAmounts(), ElementsAre("+5", "+30", "+1"));
     EXPECT_EQ(Owned("Wood"), 5);

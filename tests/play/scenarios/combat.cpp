@@ -58,7 +58,7 @@ private:
             if (gap < 1.5f) return name.substr(0, name.find('('));
         }
         const PlayerCombat& combat = *Game().player->playerCombat;
-        return combat.currentEnemy == &bot && combat.CanMelee() ? "Blade" : "Other";
+        return combat.currentEnemy == &bot && combat.IsWithinReach(bot.object()) ? "Blade" : "Other";
     }
 
     std::set<std::string> causes_;
@@ -73,7 +73,8 @@ void Prepare(Autoplayer& player, const PreparedSave& save) {
 
 void AwaitWave(Autoplayer& player) {
     const WaveController& waves = *Game().waveController;
-    player.WaitUntil("a wave", [&] { return waves.waveStarted; }, waves.timeBetweenWaves + 10);
+    player.WaitUntil(
+        "a wave", [&] { return waves.waveStarted; }, waves.timeBetweenWaves + 10);
 }
 
 void HoldTheBeach(Autoplayer& player) {
@@ -96,7 +97,8 @@ void HoldTheBeach(Autoplayer& player) {
     player.Shot("first_kill");
     player.Expect(WinWave(player), "to survive the first wave");
     player.Expect(kills.By("Blade"), "a kill at close quarters");
-    player.Expect(!Game().inventoryData->ContainsItemByID(inventory.itemInstances.back()->baseItemDataID), "a broken hammer");
+    player.Expect(!Game().inventoryData->ContainsItemByID(inventory.itemInstances.back()->baseItemDataID),
+                  "a broken hammer");
     player.Expect(Game().gameData->money > 0 && Owned("Wood") > 0, "the wave's reward");
 
     CollectDrops(player);
@@ -111,12 +113,14 @@ void ShootThenDie(Autoplayer& player) {
     const Kills kills;
     const WaveController& waves = *Game().waveController;
     // Raiders that the arrows only wound are finished with the club.
-    for (int wave = 0; wave < 3 && !kills.By("PlayerArrow"); ++wave) player.Expect(WinWave(player), "to survive with a bow");
+    for (int wave = 0; wave < 3 && !kills.By("PlayerArrow"); ++wave)
+        player.Expect(WinWave(player), "to survive with a bow");
     player.Expect(kills.By("PlayerArrow"), "a kill with the bow");
 
     const int next = waves.waveData.currentWaveIndex;
     player.WalkTo(home::kTrap.position, 0.3f);
-    player.WaitUntil("death on the spikes", [] { return !Game().player->alive; }, 100);
+    player.WaitUntil(
+        "death on the spikes", [] { return !Game().player->alive; }, 100);
     player.Wait(2.5f);
     player.Shot("dead");
     ReviveAtHome(player);
@@ -169,7 +173,8 @@ void RaidTheCamp(Autoplayer& player) {
 void BeatTheBoss(Autoplayer& player) {
     const Ref<Object> boss = FindFirst<BossTriggerScript>(Among::All)->targetTransform;
     const Object& bar = Game().bossFightPanel->object();
-    player.KeepOn("the boss's bar", [&] { return bar.IsActive(); }, [&] { player.StepToward(boss->Position()); });
+    player.KeepOn(
+        "the boss's bar", [&] { return bar.IsActive(); }, [&] { player.StepToward(boss->Position()); });
     player.Wait(1.5f);
     player.Shot("boss");
     const EnemyScript& giant = *boss->GetInChildren<EnemyScript>();
@@ -189,7 +194,9 @@ SCENARIO(combat) {
     ShootThenDie(player);
 
     Prepare(player, {.resources = {{"Bomb", 6}, {"Wood", 20}, {"Stone", 20}, {"ApplePie", 5}},
-                     .worn = {"IronSword", "WoodArmor"}, .money = 300, .waves = true});
+                     .worn = {"IronSword", "WoodArmor"},
+                     .money = 300,
+                     .waves = true});
     player.Launch("Workshop");
     BuildUpDefences(player);
     RaidTheCamp(player);

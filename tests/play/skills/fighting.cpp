@@ -68,7 +68,7 @@ public:
     void Act(Object* goal) {
         const Player& hero = *Game().player;
         if (DismissFightPopups(player_)) return;
- if (hero.playerCombat->cutSceneActive) return Stand();
+        if (hero.playerCombat->cutSceneActive) return Stand();
         if (hero.currentHealth < hero.maxHealth * kHungryBelow) EatUpTo(player_, 0.8f);
 
         // With a bot in view, he turns on nothing else.
@@ -97,8 +97,8 @@ private:
 
     void Duel(const EnemyScript& bot) {
         const PlayerCombat& combat = *Game().player->playerCombat;
-        const bool isInView = combat.currentEnemy == &bot ;
- if (!isInView || &bot != opponent_ || bot.Health != opponentHealth_) progressAt_ = Time::Now();
+        const bool isInView = combat.currentEnemy == &bot;
+        if (!isInView || &bot != opponent_ || bot.Health != opponentHealth_) progressAt_ = Time::Now();
         opponent_ = &bot;
         opponentHealth_ = bot.Health;
 
@@ -107,7 +107,8 @@ private:
         // Once in reach he stays put for longer, or every step would cut a swing short.
         const float reach = walking_ ? (flees ? 1.1f : 1.7f) : combat.meleeRange;
         const bool comesToHim = bot.botType.botWeaponType != BotWeapon::Gun && bot.currentEnemy == &player_.Hero();
-        const bool canShoot = HasAmmunition() && distance > combat.minRangedAttackDistance && bot.object().HasTag(tags::kEnemy);
+        const bool canShoot =
+            HasAmmunition() && distance > combat.minRangedAttackDistance && bot.object().HasTag(tags::kEnemy);
         const bool waits = (canShoot || comesToHim) && Time::Now() < progressAt_ + kPatience;
         if (isInView && (distance <= reach || waits)) return Stand();
         walking_ = true;
@@ -134,7 +135,8 @@ bool Fight(Autoplayer& player, std::string_view what, const std::function<bool()
            const std::function<Object*()>& goal, float timeout) {
     Fighter fighter(player);
     const auto isOver = [&] { return !Game().player->alive || done(); };
-    player.KeepOn(what, isOver, [&] { fighter.Act(goal()); }, timeout);
+    player.KeepOn(
+        what, isOver, [&] { fighter.Act(goal()); }, timeout);
     return Game().player->alive;
 }
 
@@ -145,25 +147,30 @@ bool IsUnderAttack() {
 }
 
 bool FightUntil(Autoplayer& player, std::string_view what, const std::function<bool()>& done, float timeout) {
-    return Fight(player, what, done, [] { return nullptr; }, timeout);
+    return Fight(
+        player, what, done, [] { return nullptr; }, timeout);
 }
 
 bool Defeat(Autoplayer& player, Object& target, float timeout) {
     const Ref<Object> body = target.GetInChildren<EnemyType>()->object();
-    return Fight(player, "the end of " + target.Name(), [&] { return !IsHostile(body); }, [&] { return body.Get(); }, timeout);
+    return Fight(
+        player, "the end of " + target.Name(), [&] { return !IsHostile(body); }, [&] { return body.Get(); }, timeout);
 }
 
 bool FendOff(Autoplayer& player) {
-    return Fight(player, "peace", [] { return !IsUnderAttack(); }, NearestAttacker, 180);
+    return Fight(
+        player, "peace", [] { return !IsUnderAttack(); }, NearestAttacker, 180);
 }
 
 bool ClearScene(Autoplayer& player, float timeout) {
-    return FightUntil(player, "the last enemy", [] { return AllHostile().empty(); }, timeout);
+    return FightUntil(
+        player, "the last enemy", [] { return AllHostile().empty(); }, timeout);
 }
 
 bool WinWave(Autoplayer& player) {
     const WaveController& waves = *Game().waveController;
-    player.WaitUntil("a wave", [&] { return waves.waveStarted; }, waves.timeBetweenWaves + 10);
+    player.WaitUntil(
+        "a wave", [&] { return waves.waveStarted; }, waves.timeBetweenWaves + 10);
     if (!FightUntil(player, "the end of the wave", [&] { return !waves.waveStarted; })) return false;
     player.Wait(0.6f);
     player.Shot("wave_won");

@@ -131,7 +131,8 @@ void FillPockets(EnemyScript& bot, const Tuning& tuning, const FoeOptions& optio
     bot.experiencePrefab = ExperienceOrbPrefab();
     bot.loots = options.loot;
     for (const LootEntry& entry : tuning.loot) {
-        if (options.loot.empty() && entry.item) bot.loots.push_back(Airborne(LootPrefab(entry.item->itemName, entry.count)));
+        if (options.loot.empty() && entry.item)
+            bot.loots.push_back(Airborne(LootPrefab(entry.item->itemName, entry.count)));
     }
     bot.scriptedLoots = options.prize;
     bot.lootType = options.prize.empty() ? LootType::None : LootType::Scripted;
@@ -154,7 +155,7 @@ void Dress(EnemyScript& bot, Foe foe, const EnemyFigure& figure) {
 
     if (foe == Foe::Boss) {
         bot.hitMaterial.overlay.a = 0.4f;  // It is hit so often that a full flash would hide its wind-up.
- bot.stonesParticle = effects::GroundUp();
+        bot.stonesParticle = effects::GroundUp();
         bot.stonesParticlePos = figure.impactPoint;
         bot.triggerDrop = effects::Dust();
         bot.OnDeath.Subscribe(&bot, [] { PlayCommonFeedback("SlowMotion"); });

@@ -25,7 +25,8 @@ void PlaceRaiderLanding(GamePlayController& game) {
     Object& landing = Object::Create("RaiderLanding");
     landing.Add<TrapSetter>();
     // Close in, so that it is in the picture when the camera visits the landing.
-    game.waveController->anchorage = landing.AddChild("EvilShipDestination", home::kEvilShipDestination + Vec3(-2.1f, 0, 1.5f));
+    game.waveController->anchorage =
+        landing.AddChild("EvilShipDestination", home::kEvilShipDestination + Vec3(-2.1f, 0, 1.5f));
 
     game.waveController->spawnPoints.clear();
     for (Vec3 position : home::kWaveSpawns) {
