@@ -1,0 +1,132 @@
+#include "content/windows/village/village_windows.h"
+
+#include <span>
+
+#include "content/windows/kit/kit.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/storage/record.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/economy/buildings/building_upgrade_ui.h"
+#include "game/economy/data/legacy_purchases.h"
+#include "game/economy/lumberjack/resource_container.h"
+#include "game/economy/stores/armor_store.h"
+#include "game/economy/stores/ware_house_upgrade.h"
+
+namespace tide {
+namespace {
+
+struct ArmorPicture {
+    const char* icon;
+    Color tint;
+};
+/// In the order of the catalogue.
+constexpr ArmorPicture kChestPictures[] = {
+    {"WoodArmor", kWhite}, {"IronArmor", kWhite}, {"SteelArmor", Color::Hex(0xFFD970)}};
+constexpr ArmorPicture kHeadPictures[] = {
+    {"IronHelmet", Color::Hex(0xF0A670)}, {"IronHelmet", kWhite}, {"IronHelmet", Color::Hex(0xFFD970)}};
+
+ArmorRow AddArmorRow(Object& list, const ArmorOffer& offer, const ArmorPicture& picture) {
+    Object& card = MakeRow(AddPanel(list, offer.armorName, Sized(0, 100)), 10, {12, 10});
+    AddSlot(card, "Picture", Sized(78, 78), picture.icon).icon.color = picture.tint;
+
+    ArmorRow row;
+    Object& words = AddColumn(card, "Words", Sized(0, 78), 0);
+    row.name = AddText(words, "Name", Sized(0, 46), kHeadingText.Size(21).Left());
+    Object& value = AddRow(words, "Value", Sized(0, 30), 4);
+    AddIcon(value, "shield", Sized(28, 28));
+    row.value = AddText(value, "Number", Sized(0, 30), kBodyText.Left());
+
+    row.button = AddButton(card, "Buy", Sized(128, 62), {.tone = Tone::Gold});
+    Object& face = row.button->object();
+    row.buy = AddRow(face, "Price", Filling({10, 4, 10, 10}), 2);
+    AddIcon(*row.buy, "cash", Sized(38, 38));
+    row.cost = AddText(*row.buy, "Cost", Sized(0, 40), kLabelText.OneLine());
+    row.state = AddLabel(face, "armor.owned", Filling({8, 4, 8, 10}), kLabelText.OneLine());
+    row.disabled = AddIcon(face, "lock", Centered(Pin::kTopRight, {-6, -6}, {28, 28})).object();
+    return row;
+}
+
+Object& AddArmorList(ArmorStore& store, Object& parent, std::string name, const std::vector<ArmorOffer>& offers,
+                     std::span<const ArmorPicture> pictures, std::vector<ArmorRow>& rows,
+                     void (ArmorStore::*buy)(std::string_view)) {
+    Object& list = AddColumn(parent, std::move(name), Filling(), 8);
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        rows.push_back(AddArmorRow(list, offers[i], pictures[i % pictures.size()]));
+        rows.back().button->onClick.Subscribe(&store, [&store, buy, name = offers[i].armorName] { (store.*buy)(name); });
+    }
+    return list;
+}
+
+Object& AddArmorStoreWindow(Object& parent, const ArmorData& stock) {
+    const Window window = AddWindow(parent, "ArmorStore", {.titleKey = "building.ArmorStore", .size = {500, 550}});
+    ArmorStore& store = window.root.Add<ArmorStore>();
+    Object& column = AddColumn(window.body, "Column", Filling(), 10);
+    Object& tabs = AddRow(column, "Tabs", Sized(0, 60));
+    store.chestArmorButton = AddTab(tabs, "ChestTab", "armor.chest", "IronArmor");
+    store.headArmorButton = AddTab(tabs, "HeadTab", "armor.head", "IronHelmet");
+    for (const auto& [tab, type] : {std::pair(store.chestArmorButton, "Chest"), std::pair(store.headArmorButton, "Head")}) {
+        // The open tab takes no taps, but is lit and not greyed.
+        tab->disabledTint = kWhite;
+        tab->onClick.Subscribe(&store, [&store, type = type] { store.ChangePanel(type); });
+    }
+
+    Object& lists = AddElement(column, "Lists", Sized(0, 320));
+    store.chestArmorPanel = AddArmorList(store, lists, "Chest", stock.chestArmors, kChestPictures, store.chestArmorRows,
+                                         &ArmorStore::BuyOrEquipChestArmor);
+    store.headArmorPanel = AddArmorList(store, lists, "Head", stock.headArmors, kHeadPictures, store.headArmorRows,
+                                        &ArmorStore::BuyOrEquipHeadArmor);
+    store.ChangePanel("Chest");
+    AddLabel(column, "armor.hint", Sized(0, 50), kNoteText);
+    return window.root;
+}
+
+/// A large icon before turning rays.
+Image& AddShowpiece(Object& column, std::string icon) {
+    Object& stage = AddElement(column, "Showpiece", Sized(0, 150));
+    AddSunburst(stage, Sized(200, 200));
+    return AddIcon(stage, std::move(icon), Sized(130, 130));
+}
+
+}  // namespace
+
+void AddVillageStores(GamePlayController& game) {
+    game.boughtBuildings = &Static<BoughtBuildings>();
+    game.armorData = &Static<ArmorData>();
+    if (const Status status = LoadData("armor_store.json", *game.armorData); !status) Log::Error("{}", status.Error());
+    game.armorStore = AddArmorStoreWindow(game.object(), *game.armorData);
+}
+
+void AddBuildingUpgradeWindow(Object& parent) {
+    Object& owner = parent.AddChild("BuildingUpgradeUI");
+    const Window window = AddWindow(owner, "BuildingUpgrade", {.size = {470, 450}, .closing = Closing::Custom});
+    BuildingUpgradeUI& panel = owner.Add<BuildingUpgradeUI>();
+    panel.rootPanel = window.root;
+    panel.buildingNameText = window.title;
+    panel.closeButton = window.close;
+
+    Object& column = AddColumn(window.body, "Column", Filling(), 10);
+    panel.buildingIconImage = AddShowpiece(column, {});
+    panel.levelText = AddText(column, "Level", Sized(0, 36), kHeadingText);
+    panel.resourcesContainer = AddRow(column, "Costs", Sized(0, 56));
+    panel.resourceUIPrefab = ChipPrefab({130, 44});
+    panel.upgradeButton = AddButton(column, "Upgrade", Sized(280, 72), {.key = "building.upgrade", .icon = "upgrade"});
+    panel.upgradeButtonText = ButtonText(*panel.upgradeButton);
+}
+
+Object& AddWarehouseWindow(Object& parent, ResourceContainer& container) {
+    const Window window = AddWindow(parent, "Warehouse", {.titleKey = "warehouse.title", .size = {430, 450}, .tone = Tone::Wood});
+    WareHouseUpgrade& panel = window.root.Add<WareHouseUpgrade>();
+    panel.currentResourceContainer = container;
+    panel.warehouseType = container.containerType;
+
+    Object& column = AddColumn(window.body, "Column", Filling(), 8);
+    AddShowpiece(column, "Wood");
+    panel.collectedResource = AddText(column, "Amount", Sized(0, 44), kTitleText.Size(38));
+    AddLabel(column, "warehouse.hint", Sized(0, 54), kBodyText);
+    AddButton(column, "Collect", Sized(280, 72), {.key = "warehouse.collect"})
+        .onClick.Subscribe(&panel, &WareHouseUpgrade::CollectResource);
+    return window.root;
+}
+
+}  // namespace tide
