@@ -1,12 +1,16 @@
 #include "tests/support/prepared_save.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "content/scenes/home/home_layout.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/inventory_data.h"
 #include "game/core/data/resources_data.h"
 #include "game/core/save/save_system.h"
+#include "game/economy/data/building_data.h"
+#include "game/economy/data/grid_data.h"
 #include "game/economy/data/scrolls.h"
 #include "game/player/data/experience_data.h"
 #include "game/sea/data/fleet.h"
@@ -93,13 +97,35 @@ void WriteFleet(const PreparedSave& save) {
     SaveSystem::Save(save_files::kShips, fleet);
 }
 
+void WriteIsland(const PreparedSave& save) {
+    GridsCollection areas;
+    areas.grids.resize(home::kAreas.size());
+    for (int index : save.openAreas) areas.grids.at(index).gridUnlocked = areas.grids.at(index).gridCleaned = true;
+    for (int index : save.activeAreas) areas.grids.at(index).gridActive = true;
+    SaveSystem::Save(save_files::kGrids, areas);
+
+    for (Building_Scriptable building : BuildingsDataContainer_Scriptable::Load().buildingsData) {
+        building.buildingUnlocked = std::ranges::count(save.built, building.name) > 0;
+        building.buildingActive = std::ranges::count(save.onSale, building.name) > 0;
+        SaveSystem::Save(save_files::Building(building.name), building);
+    }
+}
+
 }  // namespace
+
+PreparedSave& PreparedSave::WithFinishedIsland() {
+    for (int index = 0; index < std::ssize(home::kAreas); ++index) openAreas.push_back(index);
+    built = {"WorkBench",   "Wreck",      "IronPress", "IronMiner", "Sawmill", "TradeStore", "Lumberjack", "Kiln",
+             "BatteryShop", "ArmorStore", "ArmyPost",  "Harbor",    "Bridge",  "FirstTower", "SecondTower"};
+    return *this;
+}
 
 void PreparedSave::Write() const {
     WriteResources(*this);
     WriteInventory(*this);
     WriteGameData(*this);
     WriteLevel(level);
+    WriteIsland(*this);
     if (!ship.empty()) WriteFleet(*this);
 }
 

@@ -22,6 +22,13 @@ struct PreparedSave {
     std::string ship{};                  ///< The id of the equipped ship, if any.
     std::vector<std::string> cannons{};  ///< Fitted to it.
     std::vector<std::string> spareShips{};
+    /// Grid areas that are open, and that are being cleared.
+    std::vector<int> openAreas{}, activeAreas{};
+    /// Names of buildings.
+    std::vector<std::string> built{}, onSale{};
+
+    /// Opens every area and builds everything.
+    PreparedSave& WithFinishedIsland();
 
     /// Writes the files to the running engine's data folder; do so before the game is launched. Other records can be
     /// added with `SaveSystem::Save`.

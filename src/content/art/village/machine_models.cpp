@@ -81,7 +81,7 @@ void Sawmill(MeshBuilder& b) {
 }
 
 void SawmillLogStore(MeshBuilder& b) {
-    for (const Vec3 end : {Vec3(-2.05f, 0.2f, 0), Vec3(-1.68f, 0.2f, 0), Vec3(-1.86f, 0.52f, 0)}) {
+    for (const Vec3& end : {Vec3(-2.05f, 0.2f, 0), Vec3(-1.68f, 0.2f, 0), Vec3(-1.86f, 0.52f, 0)}) {
         Log(b, end - kForward * 0.25f, end + kForward * 1.2f, 0.2f);
     }
     camp::Flag(b, {1.7f, 1.9f, 0.75f}, 1.3f, kFriend);

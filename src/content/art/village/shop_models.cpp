@@ -34,7 +34,7 @@ void RoundSign(MeshBuilder& b, Vec3 center, Color rim, Color face, const MeshBui
 
 void Tray(MeshBuilder& b, Vec3 base, Color goods) {
     b.Paint(kWood).TaperedBox(base, {0.62f, 0.5f}, {0.74f, 0.6f}, 0.18f);
-    for (const Vec3 place : {Vec3(-0.17f, 0.22f, -0.1f), Vec3(0.17f, 0.22f, -0.1f), Vec3(0, 0.28f, 0.12f)}) {
+    for (const Vec3& place : {Vec3(-0.17f, 0.22f, -0.1f), Vec3(0.17f, 0.22f, -0.1f), Vec3(0, 0.28f, 0.12f)}) {
         b.Paint(goods, 0.05f).Lump(base + place, Vec3(0.16f), 0.05f, 0);
     }
 }

@@ -12,6 +12,7 @@
 #include "content/windows/hero/hero_windows.h"
 #include "content/windows/hud.h"
 #include "content/windows/quests/mission_panel.h"
+#include "content/windows/village/village_windows.h"
 #include "engine/scene/prefab.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/controller/lifetime.h"
@@ -36,6 +37,7 @@ void AddFeatures(GamePlayController& game) {
     AddControllerPanels(game);
     AddMissionPointer(game);
     AddDefences(game);
+    AddVillageStores(game);
     AddHeroHud(game);
     AddPerksWindow(game);
     AddSkillCardsWindow(game);

@@ -109,6 +109,9 @@ void GiveHands(Player& player, PlayerCombat& combat) {
     player.itemHandleTransfroms = {hands};
     player.moneyTakingPosition = combat.itemTakingPosition = hands;
     player.bomb = BombPrefab();
+    // What he gives to a station flies under the item's name, and what he takes under that name in lower case.
+    for (const char* goods : {"Wood", "Iron", "iron", "charcoal"}) player.resourcePrefabs.push_back(GoodsPrefab(goods));
+    player.resourcePrefabs.push_back({"MoneyPrefab", GoodsPrefab("Money").build});
 
     for (ItemData_Scriptable& item : player.gamePlayController->allItemsData->item) {
         const bool isGoods = item.craftItemType == CraftItemType::Resource;

@@ -4,6 +4,7 @@
 #include "content/scenes/home/beach_nodes.h"
 #include "content/scenes/home/home_defences.h"
 #include "content/scenes/home/home_land.h"
+#include "content/scenes/home/home_village.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
@@ -18,6 +19,8 @@ void BuildHomeIsland() {
     BuildHomeLand();
     PlaceRaiderLanding(game);
     PlaceBeachNodes();
+    PlaceGridAreas();
+    PlaceVillage();
     // Takes over from the boot scene's window, so that the title fades instead of vanishing.
     if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);
 }

@@ -1,7 +1,7 @@
 #include "game/economy/battery_shop/battery_shop.h"
 
 #include "engine/scene/object.h"
-#include "game/core/common/hop.h"
+#include "game/core/common/goods_flight.h"
 #include "game/economy/battery_shop/battery_charger.h"
 
 namespace tide {
@@ -23,11 +23,11 @@ Routine BatteryShop::Serve() {
     for (;; co_await WaitSeconds(0.4f)) {
         if (!charger->fromCharge.empty() && chargedBatteries.size() < chargedBatteryHolders.size()) {
             const Ref<Object> battery = charger->TakeCharged();
-            co_await HopInto(battery, chargedBatteryHolders[chargedBatteries.size()]);
+            co_await FlyInto(battery, chargedBatteryHolders[chargedBatteries.size()]);
             chargedBatteries.push_back(battery);
         } else if (Object* socket = charger->FreeSocket(); socket && !batteries.empty()) {
             const Ref<Object> battery = TakeLast(batteries);
-            co_await HopInto(battery, socket);
+            co_await FlyInto(battery, socket);
             charger->toCharge.push_back(battery);
         }
     }

@@ -5,7 +5,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/find.h"
 #include "game/core/common/gait.h"
-#include "game/core/common/hop.h"
+#include "game/core/common/goods_flight.h"
 #include "game/core/data/tags.h"
 #include "game/economy/battery_shop/battery_shop.h"
 
@@ -89,7 +89,7 @@ Routine ClientsScript::GiveBattery() {
     const Ref<Object> holder = shop.batteryHolders[shop.batteries.size()];
     const Ref<Object> given = Instantiate(battery, object().Position(), holder->Rotation());
     animator->SetBool("Carrying", false);
-    co_await HopInto(given, holder);
+    co_await FlyInto(given, holder);
     shop.batteries.push_back(given);
     state = State::GoToTaking;
 }
@@ -99,7 +99,7 @@ Routine ClientsScript::TakeBattery() {
     if (ready.empty()) co_return;
     const Ref<Object> taken = ready.back();
     ready.pop_back();
-    co_await HopInto(taken, object(), object().Right());
+    co_await FlyInto(taken, object());
     Destroy(taken.Get());
     animator->SetBool("Carrying", true);
     state = State::Pay;
@@ -117,7 +117,7 @@ Routine ClientsScript::MoneyCreate() {
             const Ref<Object> bundle = Instantiate(moneyPrefab, object().Position(), place->Rotation());
             shop.moneyGo.push_back(bundle);
             shop.collectedMoney += kBundleValue;
-            co_await HopInto(bundle, place);
+            co_await FlyInto(bundle, place);
         }
         shop.paying = false;
     }

@@ -30,7 +30,7 @@ struct GridData {
     Ref<Slider> gridHealthSlider;
     std::vector<GridObject> gridsObjects;
     std::vector<Ref<Object>> resources;  ///< Shown once it is open.
-    Ref<Object> barrier;                 ///< Keeps everyone out while it is blocked.
+    Ref<Object> barrier;                 ///< Keeps everyone out until it is open.
 
     void Describe(Fields& fields);
 };

@@ -1,5 +1,6 @@
 #include "game/economy/grid/grid_unlocker.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/slider.h"
@@ -65,6 +66,8 @@ void GridUnlocker::Arm(GridData& grid) {
         const GridObjectScript& script = *obstacle.Get<GridObjectScript>();
         if (auto* outline = obstacle.Get<Outline>()) outline->SetEnabled(true);
         obstacle.SetTag(tags::kDestroyable);
+        // Off until now, so that a player who already stands beside it is seen to arrive.
+        if (auto* reach = obstacle.Get<Collider>()) reach->SetEnabled(true);
         grid.gridHealth += static_cast<int>(script.objectParts.size());
         if (script.pointer) script.pointer->SetActive(true);
     }
@@ -74,7 +77,7 @@ void GridUnlocker::Arm(GridData& grid) {
 
 void GridUnlocker::ShowState(const GridData& grid) {
     grid.gridCanvas->SetActive(grid.gridActive && !grid.gridUnlocked);
-    if (grid.barrier) grid.barrier->SetActive(!grid.gridActive && !grid.gridUnlocked);
+    if (grid.barrier) grid.barrier->SetActive(!grid.gridUnlocked);
 }
 
 void GridUnlocker::CheckGrid(GridData& grid) {

@@ -4,7 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/core/common/gait.h"
-#include "game/core/common/hop.h"
+#include "game/core/common/goods_flight.h"
 #include "game/core/data/tags.h"
 #include "game/economy/lumberjack/resource_container.h"
 #include "game/economy/nodes/resource_script.h"
@@ -108,7 +108,7 @@ Routine LumberJack::ThrowingToContainer(int count) {
 
 Routine LumberJack::ThrowResourceWithSpawn() {
     const Ref<Object> log = Instantiate(resourcePrefab, resourceContainer->object().Position());
-    co_await HopInto(log, resourceContainer->object());
+    co_await FlyInto(log, resourceContainer->object());
     Destroy(log.Get());
 }
 
@@ -119,7 +119,7 @@ void LumberJack::OnTriggerEnter(Collider& other) {
 
 Routine LumberJack::Swallow(Ref<ItemScript> drop) {
     drop->MarkCollected();
-    co_await HopInto(drop->object(), object());
+    co_await FlyInto(drop->object(), object());
     if (drop) drop->DestroyItem();
 }
 

@@ -44,7 +44,7 @@ void Player::OnStart() {
 /// Putting the hero away ends his routines before they can lower the flags that they raised.
 void Player::OnDisable() {
     if (object().IsActive()) return;
-    taking = changingScene = hitted = false;
+    taking = moneyTaking = changingScene = hitted = false;
     RefreshMaterial();
     if (enemyIsNear) enemyIsNear->SetActive(false);
     if (gamePlayController && gamePlayController->perksController) gamePlayController->perksController->ForgetEffects();

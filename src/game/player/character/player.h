@@ -18,9 +18,11 @@ namespace tide {
 class AimConstraint;
 class Animator;
 class EnemyScript;
+class BatteryShop;
 class FeedbackPlayer;
 class FloatingJoystick;
 class GamePlayController;
+class ItemGenerator;
 class ItemScript;
 class NavAgent;
 class PlayerCombat;
@@ -70,6 +72,7 @@ public:
 
     bool onZone = false;  ///< Stands where goods may change hands.
     bool taking = false;  ///< An exchange is under way, and no other may start.
+    bool moneyTaking = false;
     bool onStore = false, windowOpened = false;
     bool changingScene = false;
     Ref<ResourceScript> currentResource;
@@ -180,6 +183,16 @@ private:
     void SetHidden(bool hidden);
     void VisitStore(Object& zone);
     Routine OpenStoreWindow(Ref<Object> zone);
+
+    void VisitGenerator(Object& zone);
+    void VisitReceiver(Object& zone);
+    void VisitMoneyHolder(Object& zone);
+    Routine TakeFromStation(Ref<ItemGenerator> station);
+    Routine FeedStation(Ref<ItemGenerator> station);
+    Routine TakeMoney(Ref<BatteryShop> shop);
+    Routine TransformingMoney(Ref<Object> bundle);
+    Routine FlyPacks(Ref<ResourceContainer> container, Ref<Object> from);
+    Routine CollectResourceWithSpawn(Ref<Object> collectable);
 
     void GatherAt(Object& zone);
     Routine TurnTo(Vec3 point);

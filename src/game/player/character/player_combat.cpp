@@ -70,6 +70,9 @@ void PlayerCombat::OnStep() {
     UpdateAimConstraint();
     HandleDestroyableInteraction();
     HandleResourceCollecting();
+    HandleBuilding();
+    HandleProcessing();
+    HandleCollectingProcessed();
 }
 
 void PlayerCombat::HandleMovement() {

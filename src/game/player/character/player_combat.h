@@ -12,9 +12,11 @@ namespace tide {
 
 class AimConstraint;
 class Animator;
+class Buyzone;
 class EnemyScript;
 class FeedbackPlayer;
 class GamePlayController;
+class ItemProcessor;
 class NavAgent;
 class Player;
 class ResourceScript;
@@ -104,6 +106,9 @@ private:
     void UpdateAimConstraint();
     void HandleDestroyableInteraction();
     void HandleResourceCollecting();
+    void HandleBuilding();
+    void HandleProcessing();
+    void HandleCollectingProcessed();
 
     bool HasLiveTarget() const;
     EnemyScript* ScanSurroundings();
@@ -130,6 +135,10 @@ private:
     void TurnTo(const Object& target);
     Routine Turn(Quat rotation);
 
+    void EnterExchangeZone(Object& zone);
+    void LeaveExchangeZone(Object& zone);
+    void AttemptBuild(Buyzone& zone);
+
     Ref<Animator> animator_;
     Ref<NavAgent> agent_;
     Ref<StackPool> stackPool_;
@@ -146,6 +155,9 @@ private:
     std::vector<Ref<Collider>> destroyableTargets_, resourceTargets_;
     Ref<Object> currentDestroyable_;
     Ref<ResourceScript> currentResource_;
+    Ref<Buyzone> currentBuyZone_;
+    Ref<ItemProcessor> currentProcessorZone_, outputProcessorZone_;
+    float buildTimer_ = 0, processorTimer_ = 0;
 };
 
 }  // namespace tide

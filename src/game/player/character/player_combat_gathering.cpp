@@ -48,11 +48,14 @@ void PlayerCombat::OnTriggerEnter(Collider& other) {
         destroyableTargets_.push_back(other);
     } else if (ResourceScript::IsNodeTag(tag)) {
         resourceTargets_.push_back(other);
+    } else {
+        EnterExchangeZone(other.object());
     }
 }
 
 void PlayerCombat::OnTriggerExit(Collider& other) {
     Object& zone = other.object();
+    LeaveExchangeZone(zone);
     // Whatever its tag is by now: things lose theirs when they are destroyed.
     if (!isDestroying || currentDestroyable_ != &zone) RemoveOnce(destroyableTargets_, other);
     if (ResourceScript::IsNodeTag(zone.Tag())) {

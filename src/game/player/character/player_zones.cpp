@@ -53,6 +53,12 @@ void Player::OnTriggerStay(Collider& other) {
         GatherAt(zone);
     } else if (tag == tags::kStore) {
         VisitStore(zone);
+    } else if (tag == tags::kItemGenerator) {
+        VisitGenerator(zone);
+    } else if (tag == tags::kItemReciever) {
+        VisitReceiver(zone);
+    } else if (tag == tags::kMoneyHolder) {
+        VisitMoneyHolder(zone);
     }
 }
 
