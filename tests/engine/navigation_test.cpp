@@ -77,6 +77,17 @@ TEST(Navigation, ADrivenAgentSlidesAlongEdgesAndLeavesAnObstacleThatRisesOnIt) {
     EXPECT_TRUE(NavMesh::SamplePosition({}, 3));
 }
 
+TEST(Navigation, ADrivenAgentSlipsRoundACornerButStopsAtAWall) {
+    TestEngine engine;
+    MakeFloor({}, 40, 40);
+    Object::Create("Hut").Add<NavObstacle>(Vec3(4));
+    for (const auto& [x, passes] : {std::pair(2.1f, true), std::pair(1.0f, false)}) {
+        NavAgent& agent = MakeAgent({x, 0, -5});
+        engine.RunUntil([&] { return agent.SetVelocity({0, 0, 5}), false; }, 2);
+        EXPECT_EQ(agent.object().Position().z > 3, passes) << x;
+    }
+}
+
 TEST(Navigation, GroundBelowTheLowestHeightIsLeftOut) {
     TestEngine engine;
     NavSurface& beach = Object::Create("Beach").Add<NavSurface>();

@@ -1,5 +1,7 @@
 #include "engine/navigation/corridor.h"
 
+#include <array>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/statics.h"
@@ -41,6 +43,34 @@ void Corridor::Move(Vec3 offset) {
     polygons_.movePosition(&wanted.x, &baker_.query, &baker_.filter);
     looked_ = false;
     if (!goal_) ClearGoal();
+}
+
+NavPoint Corridor::Slide(const NavPoint& from, Vec3 offset) const {
+    const Vec3 wanted = from.position + offset;
+    NavPoint reached = from;
+    std::array<dtPolyRef, 16> crossed{};
+    int count = 0;
+    baker_.query.moveAlongSurface(from.polygon, &from.position.x, &wanted.x, &baker_.filter, &reached.position.x,
+                                  crossed.data(), &count, crossed.size());
+    if (count > 0) reached.polygon = crossed[count - 1];
+    return reached;
+}
+
+Vec3 Corridor::PastCorner(Vec3 offset) const {
+    constexpr float kSnagged = 0.3f;  // Of the wanted progress.
+    constexpr float kLookAhead = 0.3f;
+    const NavPoint here{polygons_.getFirstPoly(), Position()};
+    const Vec3 ahead = Normalized(offset);
+    const auto progress = [&](const NavPoint& point) { return Dot(point.position - here.position, ahead); };
+    if (progress(Slide(here, offset)) >= kSnagged * Length(offset)) return offset;
+
+    for (const float sidestep : {0.2f, -0.2f, 0.45f, -0.45f}) {
+        const Vec3 aside = Cross(kUp, ahead) * sidestep;
+        if (progress(Slide(Slide(here, aside), ahead * kLookAhead)) > 0.9f * kLookAhead) {
+            return Normalized(aside) * Length(offset);
+        }
+    }
+    return offset;
 }
 
 void Corridor::SetGoal(Vec3 goal) {

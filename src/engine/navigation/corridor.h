@@ -23,6 +23,8 @@ public:
     Vec3 Position() const;
     /// Slides along the mesh's edges.
     void Move(Vec3 offset);
+    /// `offset`, or as far sideways when that would snag on a corner which a small sidestep gets round.
+    Vec3 PastCorner(Vec3 offset) const;
 
     const std::optional<Vec3>& Goal() const { return goal_; }
     void SetGoal(Vec3 goal);
@@ -34,6 +36,7 @@ public:
     float RemainingDistance();
 
 private:
+    NavPoint Slide(const NavPoint& from, Vec3 offset) const;
     void Plan();
     bool Follow(Vec3 goal);
     void Look();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/navigation/corridor.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/object.h"
 
@@ -94,6 +95,7 @@ void Crowd::Walk(const Walker& walker, float seconds) {
     }
 
     Vec3 offset = agent.velocity_ * seconds;
+    if (agent.IsDriven() && offset != Vec3()) offset = agent.corridor_->PastCorner(offset);
     if (agent.avoidsOthers) offset += ClampLength(walker.shove, agent.radius) * Clamp01(kShoveRate * seconds);
     if (offset != Vec3()) agent.Advance(offset);
 

@@ -27,7 +27,7 @@ void ClearTheWayAndBuildTheBench(Autoplayer& player) {
     player.Expect(BuildingNamed("WorkBench").buildingUnlocked, "the workbench is built");
     player.Wait(0.5f);
     player.Shot("workbench");
-    ClearArea(player, 3);
+    ClearArea(player, 2);
 }
 
 void BuildTheSawmillAcrossARestart(Autoplayer& player) {
@@ -84,11 +84,11 @@ void CrossTheBridge(Autoplayer& player) {
 }  // namespace
 
 SCENARIO(economy) {
-    PreparedSave{.resources = {{"Stone", 10}, {"Board", 19}, {"Bolt", 4}},
+    PreparedSave{.resources = {{"Stone", 2}, {"Board", 19}, {"Bolt", 4}},
                  .worn = {"StoneAxe", "StonePickaxe"},
                  .money = 20,
-                 .openAreas = {1, 2, 4, 5, 6, 7},
-                 .activeAreas = {0, 3},
+                 .openAreas = {1, 3, 4, 5, 6, 7},
+                 .activeAreas = {0, 2},
                  .built = {"IronMiner", "Kiln", "Lumberjack", "BatteryShop", "ArmorStore"},
                  .onSale = {"WorkBench", "Sawmill", "Bridge"}}
         .Write();

@@ -29,7 +29,9 @@ void Workbench(MeshBuilder& b) {
 
     const auto vice = [&] {
         b.Paint(kFriend).Box({0, 0.12f, 0}, {0.34f, 0.26f, 0.16f}).Box({0, 0.12f, -0.24f}, {0.34f, 0.26f, 0.12f});
-        b.Paint(kSteel).Tube({0, 0.06f, 0}, {0, 0.06f, -0.44f}, 0.04f, 0.04f, 4).Box({0, 0.06f, -0.44f}, {0.4f, 0.05f, 0.05f});
+        b.Paint(kSteel)
+            .Tube({0, 0.06f, 0}, {0, 0.06f, -0.44f}, 0.04f, 0.04f, 4)
+            .Box({0, 0.06f, -0.44f}, {0.4f, 0.05f, 0.05f});
     };
     b.At({-1.05f, kTop, -0.68f}, vice);
     b.At({-0.2f, kTop + 0.02f, -0.35f}, {0, -10, 0}, [&] {
@@ -56,7 +58,9 @@ void WorkbenchCanopy(MeshBuilder& b) {
 
 void WorkbenchForge(MeshBuilder& b) {
     b.At({1.5f, 0.08f, 0.6f}, [&] {
-        b.Paint(kBrick, 0.05f).Box(kUp * 0.5f, {0.95f, 1, 0.95f}, 0.06f).TaperedBox(kUp, {0.9f, 0.9f}, {0.45f, 0.45f}, 0.55f);
+        b.Paint(kBrick, 0.05f)
+            .Box(kUp * 0.5f, {0.95f, 1, 0.95f}, 0.06f)
+            .TaperedBox(kUp, {0.9f, 0.9f}, {0.45f, 0.45f}, 0.55f);
         b.PaintGlow(kFire).Box({0, 0.66f, -0.46f}, {0.52f, 0.36f, 0.08f});
         Chimney(b, kUp * 1.5f, 0.2f, 1.1f);
     });
@@ -108,12 +112,15 @@ void Press(MeshBuilder& b) {
         b.Paint(kGold).Box({0.78f, 2.5f, front - 0.2f}, Vec3(0.13f));
     });
     b.Paint(kFriend).Box({0, 2.5f, front + 0.12f}, {2, 0.42f, 0.66f}, 0.08f);
-    b.Paint(kRust, 0.06f).Lump({-1.35f, 0.9f, front}, Vec3(0.22f), 0.2f, 0).Lump({-1.1f, 0.86f, front - 0.15f}, Vec3(0.16f), 0.2f, 0);
+    b.Paint(kRust, 0.06f)
+        .Lump({-1.35f, 0.9f, front}, Vec3(0.22f), 0.2f, 0)
+        .Lump({-1.1f, 0.86f, front - 0.15f}, Vec3(0.16f), 0.2f, 0);
     b.Paint(kSteel).Box({1.3f, 0.8f, front}, {0.5f, 0.07f, 0.45f}).Box({1.34f, 0.88f, front}, {0.46f, 0.07f, 0.5f});
 
     Boiler(b, {kPressChimneyTop.x, 0.2f, kPressChimneyTop.z}, kCopper);
     Chimney(b, kPressChimneyTop - kUp, 0.17f, 1);
-    b.Paint(kCopper.Shade(0.85f)).Hose({{-0.8f, 1.5f, 0.75f}, {-0.1f, 1.6f, 0.75f}, {0, 2.5f, 0.6f}, {0, 2.55f, -0.1f}}, 0.1f, 0.1f);
+    b.Paint(kCopper.Shade(0.85f))
+        .Hose({{-0.8f, 1.5f, 0.75f}, {-0.1f, 1.6f, 0.75f}, {0, 2.5f, 0.6f}, {0, 2.55f, -0.1f}}, 0.1f, 0.1f);
 }
 
 void PressTank(MeshBuilder& b) {
@@ -147,7 +154,8 @@ void OreCart(MeshBuilder& b) {
         b.Paint(kSteel).Box({0.45f, 0.06f, 0.55f}, {0.08f, 0.08f, 2.5f});
         for (const float z : {-0.3f, 0.3f}) b.Paint(kIronDark).Tube({0.42f, 0.26f, z}, {0.56f, 0.26f, z}, 0.2f, 0.2f);
     });
-    for (int sleeper = 0; sleeper < 4; ++sleeper) b.Paint(kWoodDark).Box({0, 0.03f, 0.7f * sleeper - 0.55f}, {1.25f, 0.06f, 0.2f});
+    for (int sleeper = 0; sleeper < 4; ++sleeper)
+        b.Paint(kWoodDark).Box({0, 0.03f, 0.7f * sleeper - 0.55f}, {1.25f, 0.06f, 0.2f});
 }
 
 }  // namespace
@@ -198,7 +206,8 @@ MeshPtr MinerMesh() {
 MeshPtr DrillMesh() {
     return SharedMesh("Drill", [](MeshBuilder& b) {
         b.Paint(kIronDark).Cylinder(kUp * 0.8f, 0.09f, 1.5f, 5);
-        b.Paint(kSteel, 0.15f).Lathe({}, {{0, -0.2f}, {0.24f, 0.2f}, {0.15f, 0.25f}, {0.36f, 0.55f}, {0.24f, 0.6f}, {0.44f, 0.9f}}, 5);
+        b.Paint(kSteel, 0.15f)
+            .Lathe({}, {{0, -0.2f}, {0.24f, 0.2f}, {0.15f, 0.25f}, {0.36f, 0.55f}, {0.24f, 0.6f}, {0.44f, 0.9f}}, 5);
     });
 }
 
@@ -206,7 +215,8 @@ MeshPtr KilnMesh() {
     return SharedMesh("Kiln", [](MeshBuilder& b) {
         b.At(Flat(kKilnChimneyTop), [&] {
             b.Paint(kStoneDark, 0.05f).Cylinder({}, 1.3f, 0.35f, 10);
-            b.Paint(kBrick, 0.07f).Lathe({}, {{1.2f, 0.35f}, {1.2f, 0.9f}, {1.05f, 1.45f}, {0.72f, 1.95f}, {0.36f, 2.2f}}, 10);
+            b.Paint(kBrick, 0.07f)
+                .Lathe({}, {{1.2f, 0.35f}, {1.2f, 0.9f}, {1.05f, 1.45f}, {0.72f, 1.95f}, {0.36f, 2.2f}}, 10);
             b.Paint(kIronDark).Cylinder(kUp * 0.85f, 1.23f, 0.1f, 10);
             Chimney(b, kUp * 2.1f, 0.3f, 1, kStoneDark);
             b.Mirrored([&] { b.PaintGlow(kFire).Box({0.62f, 1.3f, -0.88f}, {0.26f, 0.26f, 0.2f}); });

@@ -20,8 +20,7 @@ Pieces Driftwood(MeshBuilder& b) {
     return {log({-0.9f, 0.3f, -0.5f}, {0.9f, 0.3f, -0.25f}, 0.32f, kWood),
             log({-0.85f, 0.3f, 0.25f}, {0.95f, 0.3f, 0.5f}, 0.32f, kWoodDark),
             log({-0.55f, 0.78f, -0.9f}, {-0.3f, 0.78f, 0.9f}, 0.26f, kDriftwood),
-            log({0.55f, 0.78f, -0.85f}, {0.3f, 0.8f, 0.85f}, 0.26f, kWood),
-            [&b] {
+            log({0.55f, 0.78f, -0.85f}, {0.3f, 0.8f, 0.85f}, 0.26f, kWood), [&b] {
                 Log(b, {-0.85f, 1.2f, -0.1f}, {0.8f, 1.3f, 0.1f}, 0.25f, kWoodDark);
                 b.Paint(kWoodDark).Tube({0.1f, 1.35f, 0}, {0.35f, 1.85f, 0.1f}, 0.09f, 0.05f, 4);
                 b.Paint(kLeafLight, 0.06f).Lump({0.4f, 1.9f, 0.1f}, {0.26f, 0.18f, 0.26f}, 0.2f, 0);
@@ -33,8 +32,8 @@ Pieces Boulders(MeshBuilder& b) {
         return [=, &b] { b.Paint(stone, 0.06f).Lump(center, radii, 0.18f); };
     };
     return {rock({0, 0.3f, 0.1f}, {0.75f, 0.55f, 0.7f}, kStoneDark), rock({-0.55f, 0.3f, -0.4f}, Vec3(0.5f), kStone),
-            rock({0.6f, 0.35f, -0.3f}, {0.5f, 0.55f, 0.5f}, kStoneLight), rock({0.1f, 0.6f, 0.5f}, {0.8f, 0.8f, 0.55f}, kStone),
-            [&b] {
+            rock({0.6f, 0.35f, -0.3f}, {0.5f, 0.55f, 0.5f}, kStoneLight),
+            rock({0.1f, 0.6f, 0.5f}, {0.8f, 0.8f, 0.55f}, kStone), [&b] {
                 b.Paint(kStoneLight, 0.06f).Lump({-0.1f, 1.15f, 0}, {0.6f, 0.6f, 0.55f}, 0.18f);
                 b.Paint(kGrassDark, 0.05f).Lump({-0.15f, 1.6f, 0}, {0.4f, 0.16f, 0.36f}, 0.15f, 0);
             }};
@@ -52,15 +51,26 @@ Pieces Brambles(MeshBuilder& b) {
             });
         };
     };
-    return {[&b] { Log(b, {}, kUp * 0.55f, 0.45f, kWoodDark); }, cane(80, 1), cane(200, 1.2f), cane(320, 1.4f), cane(140, 1.7f)};
+    return {[&b] { Log(b, {}, kUp * 0.55f, 0.45f, kWoodDark); }, cane(80, 1), cane(200, 1.2f), cane(320, 1.4f),
+            cane(140, 1.7f)};
 }
 
 Pieces Flotsam(MeshBuilder& b) {
-    return {[&b] { Crate(b, {-0.4f, 0, 0.3f}, 0.95f, 12); },
-            [&b] { camp::Barrel(b, {0.6f, 0, 0.25f}, 0.42f, 1, kWood); },
-            [&b] { Crate(b, {0.15f, 0, -0.6f}, 0.7f, -25); },
-            [&b] { b.Paint(kDriftwood).Beam({-0.95f, 0, -0.7f}, {-0.3f, 1.4f, -0.1f}, {0.4f, 0.1f}); },
-            [&b] { Crate(b, {-0.05f, 0.95f, 0.3f}, 0.72f, 40); }};
+    return {[&b] {
+                Crate(b, {-0.4f, 0, 0.3f}, 0.95f, 12);
+            },
+            [&b] {
+                camp::Barrel(b, {0.6f, 0, 0.25f}, 0.42f, 1, kWood);
+            },
+            [&b] {
+                Crate(b, {0.15f, 0, -0.6f}, 0.7f, -25);
+            },
+            [&b] {
+                b.Paint(kDriftwood).Beam({-0.95f, 0, -0.7f}, {-0.3f, 1.4f, -0.1f}, {0.4f, 0.1f});
+            },
+            [&b] {
+                Crate(b, {-0.05f, 0.95f, 0.3f}, 0.72f, 40);
+            }};
 }
 
 Pieces PiecesOf(ObstacleKind kind, MeshBuilder& b) {
@@ -86,8 +96,16 @@ MeshPtr ObstacleMesh(ObstacleKind kind, float whole) {
 MeshPtr PointerMesh() {
     return SharedMesh("ObstaclePointer", [](MeshBuilder& b) {
         b.At({}, {35, 0, 0}, [&] {
-            b.PaintGlow(kGold, 0.7f).Extrude(
-                {}, {{0, 0}, {0.36f, 0.42f}, {0.15f, 0.42f}, {0.15f, 0.75f}, {-0.15f, 0.75f}, {-0.15f, 0.42f}, {-0.36f, 0.42f}}, 0.14f);
+            b.PaintGlow(kGold, 0.7f)
+                .Extrude({},
+                         {{0, 0},
+                          {0.36f, 0.42f},
+                          {0.15f, 0.42f},
+                          {0.15f, 0.75f},
+                          {-0.15f, 0.75f},
+                          {-0.15f, 0.42f},
+                          {-0.36f, 0.42f}},
+                         0.14f);
         });
     });
 }

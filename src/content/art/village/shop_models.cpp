@@ -62,7 +62,8 @@ void ArmorStand(MeshBuilder& b) {
 
 void Lightning(MeshBuilder& b) {
     b.PaintGlow(kGold).Extrude(
-        {}, {{0.12f, 0.36f}, {-0.2f, -0.04f}, {-0.02f, -0.04f}, {-0.12f, -0.36f}, {0.2f, 0.06f}, {0.02f, 0.06f}}, 0.05f);
+        {}, {{0.12f, 0.36f}, {-0.2f, -0.04f}, {-0.02f, -0.04f}, {-0.12f, -0.36f}, {0.2f, 0.06f}, {0.02f, 0.06f}},
+        0.05f);
 }
 
 }  // namespace
@@ -75,7 +76,9 @@ MeshPtr TradeStoreMesh() {
         b.At(kBatteryCounter + kRight * 0.9f, [&] { Scales(b); });
         camp::Barrel(b, {1.95f, 0, -0.35f}, 0.32f, 0.8f, kWood);
         Crate(b, {-2, 0, -0.2f}, 0.6f, 15);
-        RoundSign(b, {0, 3.15f, 0.55f}, kGold.Shade(0.8f), kGold, [&] { b.Paint(kCloth).Box({}, {0.14f, 0.46f, 0.04f}); });
+        RoundSign(b, {0, 3.15f, 0.55f}, kGold.Shade(0.8f), kGold, [&] {
+            b.Paint(kCloth).Box({}, {0.14f, 0.46f, 0.04f});
+        });
     });
 }
 
@@ -98,7 +101,9 @@ MeshPtr LumberHutMesh() {
     return SharedMesh("LumberHut", [](MeshBuilder& b) {
         constexpr int kCourses = 5;
         b.At({0, 0, 0.35f}, [&] {
-            b.Paint(kWoodDark).Box(kUp * 0.8f, {2.5f, 1.6f, 1.7f}).TaperedBox(kUp * 1.6f, {2.5f, 1.7f}, {2.5f, 0}, 0.8f);
+            b.Paint(kWoodDark)
+                .Box(kUp * 0.8f, {2.5f, 1.6f, 1.7f})
+                .TaperedBox(kUp * 1.6f, {2.5f, 1.7f}, {2.5f, 0}, 0.8f);
             for (int course = 0; course < kCourses; ++course) {
                 const float height = 0.18f + 0.32f * course;
                 b.Paint(kWood, 0.05f).Tube({-1.45f, height, -0.85f}, {1.45f, height, -0.85f}, 0.18f, 0.18f);
@@ -109,7 +114,9 @@ MeshPtr LumberHutMesh() {
         });
         Chimney(b, kHutChimneyTop - kUp, 0.24f, 1, kStone);
         Log(b, {1.55f, 0, -1.1f}, {1.55f, 0.45f, -1.1f}, 0.32f, kWoodDark);
-        b.At({1.95f, 0.95f, -1.1f}, {0, 90, 0}, [&] { b.At({}, {-125, 0, 0}, [&] { b.Append(*HeldMesh("IronAxe")); }); });
+        b.At({1.95f, 0.95f, -1.1f}, {0, 90, 0}, [&] {
+            b.At({}, {-125, 0, 0}, [&] { b.Append(*HeldMesh("IronAxe")); });
+        });
     });
 }
 
@@ -150,7 +157,8 @@ MeshPtr ChargerMesh() {
         b.Paint(kCloth).TaperedBox({0, kChargerShelf.y, 0.35f}, {0.45f, 0.45f}, {0.2f, 0.2f}, 1.8f);
         b.Paint(kFriend).Box(kChargerSailsPivot + kForward * 0.3f, {0.32f, 0.32f, 0.55f});
         b.Mirrored([&] {
-            b.Paint(kCopper, 0.1f).Lathe({0.75f, kChargerShelf.y, 0.3f}, {{0.24f, 0}, {0.13f, 0.2f}, {0.22f, 0.3f}, {0.1f, 0.55f}}, 6);
+            b.Paint(kCopper, 0.1f)
+                .Lathe({0.75f, kChargerShelf.y, 0.3f}, {{0.24f, 0}, {0.13f, 0.2f}, {0.22f, 0.3f}, {0.1f, 0.55f}}, 6);
             b.PaintGlow(kEnergy).Lump({0.75f, kChargerShelf.y + 0.68f, 0.3f}, Vec3(0.18f), 0, 0);
         });
     });

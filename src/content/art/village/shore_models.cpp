@@ -85,8 +85,10 @@ MeshPtr WreckageMesh() {
         const Vec3 stump(0.2f, 2.4f, 0.6f), top(3.6f, 0.9f, 3.4f);
         b.Paint(kCharcoal).Tube({0, 0.4f, 0.6f}, stump, 0.2f, 0.12f);
         b.Paint(kWoodDark).Tube(stump - kUp * 0.8f, top, 0.16f, 0.1f);
-        b.Paint(kCloth.Shade(0.8f)).Sheet({Lerp(stump, top, 0.3f) - kUp * 0.4f, top, {2.9f, 0.3f, 1.5f}, {1.9f, 0.9f, 1.2f}});
-        for (const Vec3& place : {Vec3(-2.8f, 0, -2), Vec3(-3.2f, 0, 1.4f), Vec3(1.2f, 0, -4.8f), Vec3(-1.4f, 0, 4.6f)}) {
+        b.Paint(kCloth.Shade(0.8f))
+            .Sheet({Lerp(stump, top, 0.3f) - kUp * 0.4f, top, {2.9f, 0.3f, 1.5f}, {1.9f, 0.9f, 1.2f}});
+        for (const Vec3& place :
+             {Vec3(-2.8f, 0, -2), Vec3(-3.2f, 0, 1.4f), Vec3(1.2f, 0, -4.8f), Vec3(-1.4f, 0, 4.6f)}) {
             b.At(place, {0, b.Dice().Range(0.0f, 180.0f), 0}, [&] { b.Paint(kWoodDark).Box({}, {1.3f, 0.14f, 0.3f}); });
         }
         b.At({-2.6f, -0.1f, -3.8f}, {70, 30, 0}, [&] { camp::Barrel(b, {}, 0.32f, 0.8f, kWood); });
@@ -101,7 +103,9 @@ MeshPtr BuildingPlotMesh() {
             b.Paint(kCloth).Tube(corners[i] + kUp * 0.4f, corners[(i + 1) % 4] + kUp * 0.4f, 0.025f, 0.025f, 3);
         }
         Boards(b, {-0.6f, 0, -0.45f}, 1.3f, 2);
-        b.Paint(kStone, 0.06f).Lump({0.85f, 0.14f, -0.5f}, {0.3f, 0.22f, 0.26f}, 0.2f, 0).Lump({1.15f, 0.1f, -0.2f}, Vec3(0.18f), 0.2f, 0);
+        b.Paint(kStone, 0.06f)
+            .Lump({0.85f, 0.14f, -0.5f}, {0.3f, 0.22f, 0.26f}, 0.2f, 0)
+            .Lump({1.15f, 0.1f, -0.2f}, Vec3(0.18f), 0.2f, 0);
     });
 }
 

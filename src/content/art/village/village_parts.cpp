@@ -58,13 +58,15 @@ void Table(MeshBuilder& b, Vec3 top, Vec2 size, Color color) {
     b.Paint(color).Box(top - kUp * 0.09f, {size.x, 0.18f, size.y}, 0.04f);
     b.At(Flat(top), [&] {
         b.Mirrored([&] {
-            for (const float side : {-1.0f, 1.0f}) Post(b, {size.x / 2 - 0.2f, 0, side * (size.y / 2 - 0.14f)}, top.y - 0.1f);
+            for (const float side : {-1.0f, 1.0f})
+                Post(b, {size.x / 2 - 0.2f, 0, side * (size.y / 2 - 0.14f)}, top.y - 0.1f);
         });
     });
 }
 
 void Door(MeshBuilder& b, Vec3 base, Color color) {
-    b.Paint(color).Extrude(base, {{-0.36f, 0}, {0.36f, 0}, {0.36f, 1}, {0.2f, 1.22f}, {-0.2f, 1.22f}, {-0.36f, 1}}, 0.2f);
+    b.Paint(color).Extrude(base, {{-0.36f, 0}, {0.36f, 0}, {0.36f, 1}, {0.2f, 1.22f}, {-0.2f, 1.22f}, {-0.36f, 1}},
+                           0.2f);
     b.Paint(kGold).Box(base + Vec3(0.2f, 0.6f, -0.12f), Vec3(0.09f));
 }
 
@@ -88,8 +90,9 @@ void Crate(MeshBuilder& b, Vec3 base, float side, float heading) {
 
 void Boards(MeshBuilder& b, Vec3 base, float length, int count) {
     for (int i = 0; i < count; ++i) {
-        b.At(base + kUp * (0.06f + 0.12f * i), {0, b.Dice().Range(-7.0f, 7.0f), 0},
-             [&] { b.Paint(kWoodLight.Shade(i % 2 == 0 ? 0.95f : 1.1f)).Box({}, {length, 0.1f, 0.5f}); });
+        b.At(base + kUp * (0.06f + 0.12f * i), {0, b.Dice().Range(-7.0f, 7.0f), 0}, [&] {
+            b.Paint(kWoodLight.Shade(i % 2 == 0 ? 0.95f : 1.1f)).Box({}, {length, 0.1f, 0.5f});
+        });
     }
 }
 
@@ -114,7 +117,8 @@ void Cog(MeshBuilder& b, Vec3 center, float radius, float thickness, int teeth) 
         outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * (i % 2 == 0 ? radius : radius * 0.78f));
     }
     b.Extrude(center, outline, thickness);
-    b.Paint(kIronDark).Tube(center - kForward * thickness, center + kForward * thickness, radius * 0.22f, radius * 0.22f);
+    b.Paint(kIronDark).Tube(center - kForward * thickness, center + kForward * thickness, radius * 0.22f,
+                            radius * 0.22f);
 }
 
 void Sails(MeshBuilder& b, float radius, Color cloth) {

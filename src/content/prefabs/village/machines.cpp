@@ -112,9 +112,10 @@ void AddKilnHood(ItemGenerator& kiln, Object& model) {
     AddModel(rig, "Hood", KilnHoodMesh());
     StateMachine machine;
     machine.Add("Raised");
-    machine.Add("Press", Clip(0.6f)
-                             .Position("Hood", {{0, {}}, {0.18f, kUp * -kLift, Ease::In}, {0.32f, kUp * -kLift}, {0.6f, {}}})
-                             .Event(0.2f, "PlayParticles"));
+    machine.Add("Press",
+                Clip(0.6f)
+                    .Position("Hood", {{0, {}}, {0.18f, kUp * -kLift, Ease::In}, {0.32f, kUp * -kLift}, {0.6f, {}}})
+                    .Event(0.2f, "PlayParticles"));
     machine.FromAny("Press").On("Press").Restart().Fade(0);
     kiln.animator = rig.Add<Animator>(std::move(machine));
     kiln.particleSystem = effects::Attach(effects::HitSparks(), model, kKilnBelt + kUp * 0.2f);
@@ -128,7 +129,8 @@ void AddKilnHood(ItemGenerator& kiln, Object& model) {
 void BuildWorkbench(Object& root, Building_Scriptable& building) {
     MakeBuilding(root, WorkbenchMesh(0), {3.6f, 3, 2});
     AddLevels(root, building, WorkbenchMesh);
-    OfferUpgrade(AddStorePad(root, StoreScript::StoreType::WorkBench, "anvil", {0, 0, -2.8f}), root, building, "workbench");
+    OfferUpgrade(AddStorePad(root, StoreScript::StoreType::WorkBench, "anvil", {0, 0, -2.8f}), root, building,
+                 "workbench");
 }
 
 void BuildSawmill(Object& root, Building_Scriptable& building) {

@@ -75,7 +75,8 @@ void BuildLumberCamp(Object& root, Vec3 hutPlace, Vec3 treePlace) {
     container.waitingTransform = root.AddChild("WaitingPlace", hut - kForward * 2.4f);
     container.resourceCollector = {"Lumberjack", BuildWorker};
     // His tree throws the kind of loot that he picks up, or it would pile up around him.
-    container.resources = {Place(TreePrefab(LootPrefab("Wood")), root.ToLocal(treePlace), 0, &root).Get<ResourceScript>()};
+    container.resources = {
+        Place(TreePrefab(LootPrefab("Wood")), root.ToLocal(treePlace), 0, &root).Get<ResourceScript>()};
 
     StoreScript& station = AddStorePad(root, StoreScript::StoreType::WareHouse, "warehouse");
     station.window = AddWarehouseWindow(root, container);

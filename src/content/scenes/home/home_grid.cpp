@@ -59,7 +59,8 @@ void AddHealthCanvas(Object& area, Vec3 gate) {
     Object& canvas = AddWorldCanvas(area, "Canvas", gate + kUp * 4.4f, {kWidth, kHeight});
     Slider& bar = AddBar(canvas, "Health", Sized(kWidth, kHeight), Tone::Gold);
     Text& text = AddBarText(bar, 19);
-    bar.onValueChanged.Subscribe(&text, [&bar, &text](float left) { text.text = fmt::format("{}/{}", left, bar.Max()); });
+    bar.onValueChanged.Subscribe(&text,
+                                 [&bar, &text](float left) { text.text = fmt::format("{}/{}", left, bar.Max()); });
     AddIcon(canvas, "lock", Centered(Pin::kLeft, {-4, 2}, {42, 42}));
     canvas.SetActive(false);
 }

@@ -53,7 +53,8 @@ Object& AddArmorList(ArmorStore& store, Object& parent, std::string name, const 
     Object& list = AddColumn(parent, std::move(name), Filling(), 8);
     for (std::size_t i = 0; i < offers.size(); ++i) {
         rows.push_back(AddArmorRow(list, offers[i], pictures[i % pictures.size()]));
-        rows.back().button->onClick.Subscribe(&store, [&store, buy, name = offers[i].armorName] { (store.*buy)(name); });
+        rows.back().button->onClick.Subscribe(&store,
+                                              [&store, buy, name = offers[i].armorName] { (store.*buy)(name); });
     }
     return list;
 }
@@ -65,7 +66,8 @@ Object& AddArmorStoreWindow(Object& parent, const ArmorData& stock) {
     Object& tabs = AddRow(column, "Tabs", Sized(0, 60));
     store.chestArmorButton = AddTab(tabs, "ChestTab", "armor.chest", "IronArmor");
     store.headArmorButton = AddTab(tabs, "HeadTab", "armor.head", "IronHelmet");
-    for (const auto& [tab, type] : {std::pair(store.chestArmorButton, "Chest"), std::pair(store.headArmorButton, "Head")}) {
+    for (const auto& [tab, type] :
+         {std::pair(store.chestArmorButton, "Chest"), std::pair(store.headArmorButton, "Head")}) {
         // The open tab takes no taps, but is lit and not greyed.
         tab->disabledTint = kWhite;
         tab->onClick.Subscribe(&store, [&store, type = type] { store.ChangePanel(type); });
@@ -115,7 +117,8 @@ void AddBuildingUpgradeWindow(Object& parent) {
 }
 
 Object& AddWarehouseWindow(Object& parent, ResourceContainer& container) {
-    const Window window = AddWindow(parent, "Warehouse", {.titleKey = "warehouse.title", .size = {430, 450}, .tone = Tone::Wood});
+    const Window window =
+        AddWindow(parent, "Warehouse", {.titleKey = "warehouse.title", .size = {430, 450}, .tone = Tone::Wood});
     WareHouseUpgrade& panel = window.root.Add<WareHouseUpgrade>();
     panel.currentResourceContainer = container;
     panel.warehouseType = container.containerType;

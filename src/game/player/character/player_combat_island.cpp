@@ -64,7 +64,8 @@ void PlayerCombat::AttemptBuild(Buyzone& zone) {
     for (std::size_t i = 0; i < std::min(building.resourceRequired.size(), building.resourcesSpend.size()); ++i) {
         const std::string material(EnumName(building.resourceRequired[i].resourceType));
         int& spent = building.resourcesSpend[i].resourceCount;
-        const int payable = std::min(building.resourceRequired[i].resourceCount - spent, player->GetResourceCount(material));
+        const int payable =
+            std::min(building.resourceRequired[i].resourceCount - spent, player->GetResourceCount(material));
         if (payable <= 0) continue;
 
         const int payment = payable > kLargePayment ? kLargePayment : 1;

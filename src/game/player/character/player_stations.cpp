@@ -32,7 +32,8 @@ Routine Player::TakeFromStation(Ref<ItemGenerator> station) {
     // Counted as they go, since the station may finish one more meanwhile.
     int taken = 0;
     for (; station && station.Get()->*ready > 0; ++taken) {
-        Start(CreateStack(GetObjectFromList(resourcePrefabs, resource), station->itemOffsetPosition_2, moneyTakingPosition));
+        Start(CreateStack(GetObjectFromList(resourcePrefabs, resource), station->itemOffsetPosition_2,
+                          moneyTakingPosition));
         --(station.Get()->*ready);
         if (products) Log::Info("Transformed Count: {}", station->transformedCount);
         station->ShowStack();
