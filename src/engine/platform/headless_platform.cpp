@@ -16,9 +16,11 @@ struct OffscreenDisplay::Context {
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE;
 
+    // The display stays initialised: unloading the driver would turn its globals into leaks.
     ~Context() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglTerminate(display);
+        eglDestroySurface(display, surface);
+        eglDestroyContext(display, context);
     }
 
     bool Create() {
