@@ -122,6 +122,7 @@ Object& AddTowerBand(Object& root, int band) {
     cannon.cannonType = CannonScript::CannonType::PlayerCannon;
     cannon.parent = root;
     cannon.bullet = isBallista ? TowerBoltPrefab() : TowerShotPrefab();
+    cannon.top->SetLocalScale(1.2f);
     return model.object();
 }
 

@@ -30,7 +30,7 @@ void AddPriceLine(Object& row) {
 }  // namespace
 
 std::vector<Sprite> TowerSprites() {
-    return {Sprite("tower_timber"), Sprite("tower_stone"), Sprite("tower_keep")};
+    return {Sprite("tower_timber"), Sprite("tower"), Sprite("tower_keep")};
 }
 
 void AddTowerWindow(GamePlayController& game) {
