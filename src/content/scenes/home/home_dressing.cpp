@@ -56,7 +56,7 @@ void DressPortals(Object& land) {
 void DressMarket(Object& land) {
     PlaceProp(land, Jetty(), kClientJetty + Vec3(-1.8f, 0, 0), 270);
     PlaceProp(land, Rowboat(), kClientJetty + Vec3(-6.8f, kSeaLevel - 0.1f, -2), 20);
-    PlaceLantern(land, {-14.5f, 0, 19.2f}, 90);
+    PlaceLantern(land, {-14.3f, 0, 16.3f}, 270);
     PlaceProp(land, VegetableBed(), {-12.6f, 0, 14.8f});
     PlaceProp(land, VegetableBed(), {-16, 0, 14.8f});
     PlaceProp(land, Crates(), {-21, 0, 14.8f}, 340);
@@ -89,10 +89,10 @@ Object& PlaceDressing(Object& parent, int area) {
 
 void DressOpenLand(Object& parent) {
     // The castaway's camp.
-    PlaceCampfire(parent, {-1.4f, 0, -15.2f});
-    PlaceProp(parent, Driftwood(), {-0.2f, 0, -16.3f}, 320);
+    PlaceCampfire(parent, {-2.4f, 0, -14.8f});
+    PlaceProp(parent, Driftwood(), {-0.9f, 0, -15.6f}, 300);
     PlaceProp(parent, Crates(), {-7.2f, 0, -7.2f}, 15);
-    PlaceProp(parent, Barrel(), {-7.6f, 0, -13.2f});
+    PlaceProp(parent, Barrel(), {-7.5f, 0, -8.6f});
     PlaceProp(parent, Palm(1), {-7.6f, 0, -4.6f}, 200);
 
     PlaceProp(parent, Palm(2), {9.4f, 0, -6}, 330);
