@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tide {
+
+class GamePlayController;
+class Inventory_Container;
+class Object;
+
+/// The player's inventory, and its button on the heads-up display.
+void AddInventory(GamePlayController& game);
+/// A closed inventory window; whoever adds it binds its close button, "InventoryClose".
+Inventory_Container& AddInventoryWindow(GamePlayController& game, Object& parent, std::string name,
+                                        std::string titleKey);
+/// The workbench, with its recipes and its scrolls. Needs the inventory.
+void AddCraftWindow(GamePlayController& game);
+/// What tells of the scrolls that a new level brings.
+void AddScrollAnnouncement(GamePlayController& game);
+void AddTradeWindow(GamePlayController& game);
+
+}  // namespace tide

@@ -1,0 +1,91 @@
+#include "content/windows/items/paper_doll.h"
+
+#include <map>
+
+#include "content/art/figures/figures.h"
+#include "content/art/figures/hero_models.h"
+#include "content/windows/items/item_widgets.h"
+#include "content/windows/kit/kit.h"
+#include "engine/animation/animator.h"
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/economy/inventory/inventory_container.h"
+#include "game/economy/inventory/item_slot.h"
+#include "game/player/character/player.h"
+
+namespace tide {
+namespace {
+
+constexpr float kSlotSide = 72;
+constexpr Color kBackground = Color::Hex(0x8FD6EE);
+
+std::string NameOf(const ItemPtr& item) {
+    return item && item->baseItemData ? item->baseItemData->itemName : std::string();
+}
+
+/// Poses a double, so that the hero himself may be running or fighting meanwhile.
+TexturePtr PaintHero(const std::string& armor, const std::string& weapon) {
+    Object& studio = Object::Create("Studio");
+    const HeroFigure hero = BuildHero(studio);
+    if (!armor.empty()) hero.body->mesh = HeroMesh(armor);
+    if (Object* held = weapon.empty() ? nullptr : hero.meleeWeaponsParent->FindChild(weapon)) held->SetActive(true);
+    hero.animator->Pose();
+    TexturePtr picture = PictureOf(*hero.root, {.size = 320, .angles = {10, 198, 0}, .outline = palette::kInk});
+    studio.SetActive(false);
+    Destroy(studio);
+    return picture;
+}
+
+/// Keeps the image on its object dressed like the player.
+class HeroPortrait : public Component {
+public:
+    explicit HeroPortrait(GamePlayController& game) : game_(game) {}
+
+private:
+    void OnLateFrame() override {
+        const std::string armor = NameOf(game_->player->equippedArmor);
+        const std::string weapon = NameOf(game_->player->equippedMeleeWeapon);
+        const std::string name = "Hero " + armor + " " + weapon;
+        Sprite& picture = pictures_[name];
+        if (!picture) picture = Sprite(name, PaintHero(armor, weapon));
+        object().Get<Image>()->sprite = picture;
+    }
+
+    Ref<GamePlayController> game_;
+    std::map<std::string, Sprite> pictures_;
+};
+
+ArmorSlot& AddWornSlot(Object& column, ArmorSlot::EquiepmentType type, std::string hintIcon) {
+    const SlotParts tile = AddItemTile(column, "Worn", Sized(kSlotSide, kSlotSide));
+    ArmorSlot& slot = tile.frame.object().Add<ArmorSlot>();
+    slot.equiepmentType = type;
+    slot.equipmentIcon = tile.icon;
+    Image& hint = AddIcon(slot.object(), std::move(hintIcon), Filling({13, 11, 13, 15}));
+    hint.color = kBlack.WithAlpha(0.16f);
+    slot.emptyHint = hint.object();
+    return slot;
+}
+
+}  // namespace
+
+void AddPaperDoll(Inventory_Container& inventory, Object& parent, const Placement& placement) {
+    Object& stage = AddImage(parent, "PaperDoll", placement, SurfaceSprite(Surface::Slot), kBackground).object();
+    AddImage(stage, "Halo", Centered(Pin::kCenter, {0, 6}, {300, 240}), GlowSprite(), kWhite.WithAlpha(0.9f));
+    AddImage(stage, "Sand", Centered(Pin::kBottom, {0, 38}, {190, 42}), DiscSprite(), palette::kSand);
+    AddImage(stage, "Shadow", Centered(Pin::kBottom, {0, 38}, {104, 22}), DiscSprite(), palette::kSandWet);
+    AddImage(stage, "Hero", Pinned(Pin::kBottom, {0, 24}, {222, 222}))
+        .object()
+        .Add<HeroPortrait>(*inventory.gamePlayController);
+
+    using enum ArmorSlot::EquiepmentType;
+    Object& arms = AddColumn(stage, "Arms", Pinned(Pin::kLeft, {14, 2}, {kSlotSide, 232}), 5);
+    inventory.meleeSlot = AddWornSlot(arms, Melee, "IronSword");
+    inventory.weaponSlot = AddWornSlot(arms, GunWeapon, "Pistol");
+    inventory.armorSlot = AddWornSlot(arms, Armor, "IronArmor");
+    Object& tools = AddColumn(stage, "Tools", Pinned(Pin::kRight, {-14, 2}, {kSlotSide, 232}), 5);
+    inventory.axeSlot = AddWornSlot(tools, Axe, "IronAxe");
+    inventory.pickAxeSlot = AddWornSlot(tools, PickAxe, "IronPickaxe");
+}
+
+}  // namespace tide
