@@ -74,6 +74,31 @@ private:
     }
 };
 
+/// Hides the sides of the display, but for the bag button, for as long as its own object is shown.
+class HudEclipse : public Component {
+public:
+    explicit HudEclipse(Object& hud) : hud_(hud) {}
+
+private:
+    void OnEnable() override { ShowSides(false); }
+    void OnDisable() override { ShowSides(true); }
+
+    void ShowSides(bool shown) {
+        if (!hud_ || hud_->IsDoomed()) return;
+        std::vector<Object*> sides = hud_->FindChild("Right")->Children();
+        std::erase(sides, hud_->FindChild("Right/Inventory_Button"));
+        for (const char* name : {"Left", "Goods", "StatusDock", "WeaponDock"}) sides.push_back(hud_->FindChild(name));
+        for (Object* side : sides) {
+            CanvasGroup* part = side->Get<CanvasGroup>();
+            if (!part) part = &side->Add<CanvasGroup>();
+            part->alpha = shown ? 1 : 0;
+            part->blocksRaycasts = shown;
+        }
+    }
+
+    Ref<Object> hud_;
+};
+
 Object& Hud(GamePlayController& game) {
     return *game.object().FindChild("Hud");
 }
@@ -131,6 +156,11 @@ Button& AddHudButton(GamePlayController& game, HudButton which) {
 void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse) {
     element.SetActive(false);
     Hud(game).Get<HudReveals>()->rules.push_back({element, std::move(isOfUse)});
+}
+
+void ShareScreenWithHud(GamePlayController& game, Object& window) {
+    AddBackdrop(AddScreen(window, "UnderHud", CanvasOrder::kHud - 1));
+    window.Add<HudEclipse>(Hud(game));
 }
 
 }  // namespace tide

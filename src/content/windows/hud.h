@@ -33,4 +33,8 @@ Button& AddHudButton(GamePlayController& game, HudButton which);
 /// In between, others may still hide and show the element.
 void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse);
 
+/// For a window that is not modal, and lies between the task and the bag button: while it is open, the scene is
+/// dimmed, the joystick rests, and the sides of the display make way.
+void ShareScreenWithHud(GamePlayController& game, Object& window);
+
 }  // namespace tide

@@ -18,6 +18,7 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
+#include "content/windows/items/item_windows.h"
 
 namespace tide {
 namespace {
@@ -39,6 +40,10 @@ void AddFeatures(GamePlayController& game) {
     AddDefences(game);
     AddVillageStores(game);
     AddHeroHud(game);
+    AddInventory(game);
+    AddCraftWindow(game);
+    AddScrollAnnouncement(game);
+    AddTradeWindow(game);
     AddPerksWindow(game);
     AddSkillCardsWindow(game);
     AddSettingsWindow(game);

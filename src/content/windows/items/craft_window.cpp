@@ -15,7 +15,7 @@ namespace tide {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kCellSize{82, 82};
+constexpr Vec2 kCellSize{82, 78};
 constexpr int kMostIngredients = 4;
 constexpr float kCardHeight = 226;
 constexpr float kCardMargin = 12;
@@ -55,7 +55,7 @@ void BuildEntry(Object& root) {
     slot.icon = tile.icon;
     slot.caption = tile.amount;
     tile.amount.fontSize = 17;
-    slot.selectedMark = AddTileFrame(root, palette::kFire).object();
+    slot.selectedMark = AddTileFrame(root).object();
     slot.lockMark = AddIcon(root, "lock", Centered(Pin::kTopRight, {-17, -17}, {28, 28})).object();
 }
 
@@ -147,9 +147,8 @@ CraftSystem& AddScrollsPage(GamePlayController& game, Object& body) {
     craft.scrolls = game.scrollsData->scrolls;
     std::ranges::stable_sort(craft.scrolls, {}, [](const auto* scroll) { return scroll->craftType.requiredLevel; });
 
-    Object& facts = AddColumn(*craft.selectionPanel, "Facts", TopStrip(88, {kBesideTile, 50, kCardMargin, 0}), 7,
-                              Pin::kTopLeft);
-    ResourceUIItem& level = AddChip(facts, "Level", Sized(0, 39), "Experience");
+    Object& facts = AddElement(*craft.selectionPanel, "Facts", TopStrip(85, {kBesideTile, 50, kCardMargin, 0}));
+    ResourceUIItem& level = AddChip(facts, "Level", TopStrip(39), "Experience");
     AddLabel(level.object(), "scrolls.level", Filling({50, 2, 56, 2}), kBodyText.Left().OneLine());
     level.amountText->alignment = Pin::kRight;
     craft.ingredientsSlots = {level};
@@ -158,7 +157,7 @@ CraftSystem& AddScrollsPage(GamePlayController& game, Object& body) {
     const auto addChip = [](Object& row, std::string icon) {
         return AddChip(row, "Statistic", Sized(147, 39), std::move(icon)).amountText;
     };
-    const auto addGroup = [&facts](std::string name) { return &AddRow(facts, std::move(name), Sized(0, 39), 7, Pin::kLeft); };
+    const auto addGroup = [&facts](std::string name) { return &AddRow(facts, std::move(name), BottomStrip(39), 7, Pin::kLeft); };
     craft.meleeDamage = addChip(*(craft.meleeWeaponsStat = addGroup("Melee")), "PerkWarrior");
     craft.armorValue = addChip(*(craft.armorStat = addGroup("Armor")), "shield");
     craft.weaponDamage = addChip(*(craft.gunWeaponsStat = addGroup("Gun")), "PerkWarrior");
@@ -176,7 +175,7 @@ void AddUnlockedPanel(GamePlayController& game, CraftSystem& craft, std::string 
                       std::string claimName) {
     Object& screen = AddScreen(game.object(), std::move(name), CanvasOrder::kReward);
     screen.SetActive(false);
-    AddBackdrop(screen, 0.85f);
+    AddBackdrop(screen, 0.93f);
     Object& stage = AddElement(screen, "Stage", Sized(500, 640));
     stage.Add<PopIn>(0.4f);
     AddSunburst(stage, Centered(Pin::kCenter, {0, 30}, {520, 520}));

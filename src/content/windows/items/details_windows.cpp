@@ -133,7 +133,7 @@ ItemDetailsWindow& AddTradeDetails(Object& tradeWindow) {
     ItemDetailsWindow& details = MakeItemDetails(popup);
     details.tradeWindow = true;
 
-    Object& level = AddRow(popup.summary, "Level", Sized(0, 44), 8, Pin::kLeft);
+    Object& level = *(details.levelLine = AddRow(popup.summary, "Level", Sized(0, 44), 8, Pin::kLeft));
     AddLabel(level, "details.level", Sized(0, 0), kNoteText.Size(18).OneLine().Growing(TextGrowth::Width));
     details.currentlevelText = AddLevelDisc(level, "Level", Tone::Blue);
 

@@ -46,9 +46,9 @@ void BuildSlot(Object& root) {
     slot.itemLevel = gear.level;
     slot.itemDurabilitiy = gear.durability;
 
-    slot.slotFrame = AddTileFrame(root, palette::kSuccess);
+    slot.slotFrame = AddTileFrame(root);
     slot.selectedSprite = slot.slotFrame->sprite;
-    slot.selectedMark = AddIcon(root, "check", Centered(Pin::kTopRight, {-15, -15}, {32, 32})).object();
+    slot.selectedMark = AddWornMark(root);
     slot.newBadge = AddBadge(root).object().Parent();
 }
 
@@ -67,6 +67,7 @@ void AddPanelTab(Inventory& inventory, Object& tabs, int panel, std::string name
                  std::string icon) {
     Button& tab = AddTab(tabs, std::move(name), key, std::move(icon));
     tab.disabledTint = kWhite;
+    tab.disabledSprite = {};
     tab.onClick.Subscribe(&inventory, [&inventory, panel] { inventory.ChangePanel(panel); });
     // The rules darken a tab's first child while its panel is shown.
     AddImage(tab.object(), "Nail", Centered(Pin::kTopRight, {-12, -12}, {6, 6}), DiscSprite()).object().SetSiblingIndex(0);

@@ -35,8 +35,15 @@ Button& MakeTileButton(Object& tile) {
     return button;
 }
 
-Image& AddTileFrame(Object& tile, Color color) {
-    return AddImage(tile, "Frame", Filling(-2), SurfaceSprite(Surface::Frame), color);
+Image& AddTileFrame(Object& tile) {
+    return AddImage(tile, "Frame", Filling(-2), SurfaceSprite(Surface::Frame), palette::kFire);
+}
+
+Object& AddWornMark(Object& tile) {
+    Object& mark =
+        AddImage(tile, "Worn", Centered(Pin::kTopRight, {-11, -11}, {32, 32}), DiscSprite(), palette::kPanel).object();
+    AddIcon(mark, "check", Filling(3));
+    return mark;
 }
 
 GearMarks AddGearMarks(Object& tile) {

@@ -16,8 +16,10 @@ SlotParts MakeItemTile(Object& object, const Placement& placement);
 SlotParts AddItemTile(Object& parent, std::string name, const Placement& placement);
 /// A tile keeps its colours while it does not answer taps.
 Button& MakeTileButton(Object& tile);
-/// A frame that stands a little outside a tile.
-Image& AddTileFrame(Object& tile, Color color);
+/// The bright frame around a tile that is chosen.
+Image& AddTileFrame(Object& tile);
+/// The tick on gear that the hero wears.
+Object& AddWornMark(Object& tile);
 
 struct GearMarks {
     Object& root;

@@ -8,11 +8,19 @@
 namespace tide {
 namespace {
 
+constexpr float kSecondsShown = 8;
+
+/// Hides its object some time after it was shown.
+class Fleeting : public Component {
+    void OnEnable() override {
+        After(kSecondsShown, [this] { object().SetActive(false); });
+    }
+};
+
 void BuildRow(Object& root) {
-    MakePanel(root, Sized(0, 72));
-    AddItemTile(root, "Tile", Pinned(Pin::kLeft, {7, 1}, {58, 58})).icon.object().SetName("ItemSprite");
-    AddText(root, "ItemName", Filling({76, 6, 52, 8}), kHeadingText.Size(22).Left());
-    AddIcon(root, "scroll", Pinned(Pin::kRight, {-10, 1}, {38, 38}));
+    Element::Of(root).SetPlacement(Sized(100, 0));
+    AddItemTile(root, "Tile", Pinned(Pin::kTop, {}, {76, 76})).icon.object().SetName("ItemSprite");
+    AddText(root, "ItemName", BottomStrip(40), kBodyText.Size(16).Aligned(Pin::kTop));
     root.Add<PopIn>(0.3f);
 }
 
@@ -22,23 +30,22 @@ void AddScrollAnnouncement(GamePlayController& game) {
     // A level often comes in the middle of a fight, so this leaves the hero in view and the joystick free.
     const Window window = AddWindow(game.object(), "NewScrolls",
                                     {.titleKey = "scrolls.newLevel",
-                                     .size = {400, 0},
+                                     .size = {440, 196},
                                      .tone = Tone::Gold,
                                      .order = CanvasOrder::kHud + 1,
                                      .closeName = "CloseNewScrolls",
                                      .modal = false,
                                      .pin = Pin::kTop,
-                                     .offset = {0, -196}});
-    Object& column = FitToRows(window, 6);
+                                     .offset = {0, -192}});
+    window.root.Add<Fleeting>();
 
     ScrollsUnlockSystem& system = game.object().Add<ScrollsUnlockSystem>();
     system.gamePlayController = game;
     system.experienceController = game.experienceController;
     system.scrollsData = game.scrollsData;
     system.newLevelItemsPanel = window.root;
-    system.unlocksContainer = FitContent(AddColumn(column, "Unlocks", Sized(0, 0), 4));
+    system.unlocksContainer = AddRow(window.body, "Unlocks", TopStrip(118, {0, -6}), 4);
     system.unlockItemPrefab = {"Unlock", BuildRow};
-    AddLabel(column, "scrolls.where", Sized(0, 24), kNoteText.Size(18));
     game.experienceController->scrollsUnlockSystem = system;
 }
 

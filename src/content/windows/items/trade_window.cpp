@@ -16,12 +16,13 @@ constexpr float kTileSide = 82;
 constexpr Vec2 kCellSize{kTileSide, 110};
 /// With five kinds of resource, that fills three rows at most.
 constexpr int kShopItems = 10;
+constexpr float kShopHeight = 366;
 
 void BuildSlot(Object& root) {
     Element::Of(root).SetPlacement(Sized(kCellSize.x, kCellSize.y));
     SlotButton& slot = root.Add<SlotButton>();
     slot.button = MakeTileButton(root);
-    slot.priceText = AddChip(root, "Price", BottomStrip(28, {2, 0}), "Money", Surface::Shade).amountText;
+    slot.priceText = AddChip(root, "Price", BottomStrip(28, {2, 0}), "Money", Surface::Card).amountText;
     slot.priceText->fontSize = 18;
 
     const SlotParts tile = AddItemTile(root, "Tile", TopStrip(kTileSide));
@@ -30,6 +31,7 @@ void BuildSlot(Object& root) {
     slot.resourceCountText = tile.amount;
     const GearMarks gear = AddGearMarks(tile.frame.object());
     gear.level.fontSize = 14;
+    slot.wornMark = AddWornMark(tile.frame.object());
     slot.itemStats = gear.root;
     slot.itemLevelText = gear.level;
     slot.itemDurabilitySlider = gear.durability;
@@ -42,8 +44,8 @@ Object& AddHeading(Object& column, std::string icon, const std::string& key) {
     return row;
 }
 
-InventoryUI& AddGoods(GamePlayController& game, Object& column, std::string name) {
-    ScrollView& view = AddScrollView(column, std::move(name), Sized(0, 0));
+InventoryUI& AddGoods(GamePlayController& game, Object& column, std::string name, float height) {
+    ScrollView& view = AddScrollView(column, std::move(name), Sized(0, height));
     InventoryUI& goods = view.object().Add<InventoryUI>();
     goods.gamePlayController = game;
     goods.allItemsData = game.allItemsData;
@@ -66,9 +68,9 @@ void AddTradeWindow(GamePlayController& game) {
     Object& column = AddColumn(window.body, "Column", Filling(), 6);
     Object& heading = AddHeading(column, "store", "trade.buy");
     store.playerCoinsText = AddChip(heading, "Coins", Sized(150, 42), "Money").amountText;
-    store.shopInventoryUI = AddGoods(game, column, "ShopGoods");
+    store.shopInventoryUI = AddGoods(game, column, "ShopGoods", kShopHeight);
     AddHeading(column, "backpack", "trade.sell");
-    store.playerInventoryUI = AddGoods(game, column, "PlayerGoods");
+    store.playerInventoryUI = AddGoods(game, column, "PlayerGoods", 0);
     store.playerInventoryUI->emptyHint = AddEmptyHint(store.playerInventoryUI->object(), "chest", "trade.nothing");
     store.detailsWindow = AddTradeDetails(window.root);
 }

@@ -41,6 +41,11 @@ Window AddWindow(Object& parent, std::string name, const WindowOptions& options)
     return {root, panel, body, title, AddCloseButton(root, panel, options)};
 }
 
+Object& FitToRows(const Window& window, float spacing) {
+    for (Object* part : window.panel.Children()) Element::Of(*part).ignoresLayout = true;
+    return FitContent(MakeColumn(window.panel, spacing, kBodyInsets));
+}
+
 Object& AddScreen(Object& parent, std::string name, int order) {
     Object& screen = AddElement(parent, std::move(name));
     screen.Add<Canvas>().sortingOrder = order;

@@ -62,6 +62,9 @@ struct Window {
 /// A framed panel with a title ribbon, which pops in when it is shown. It starts hidden.
 Window AddWindow(Object& parent, std::string name, const WindowOptions& options);
 
+/// Makes the window's panel a column that is as tall as its rows, and returns it to be filled in place of the body.
+Object& FitToRows(const Window& window, float spacing);
+
 /// A canvas of its own that covers the screen, for whatever is not a framed window.
 Object& AddScreen(Object& parent, std::string name, int order);
 /// Dims all of `screen`, and stops the pointer.

@@ -7,10 +7,10 @@
 namespace tide {
 
 class Button;
+class Text;
 
-constexpr Color AmountColor(bool enough) {
-    return enough ? kWhite : Color{1, 0, 0, 1};
-}
+/// Colours an amount: red when there is not enough.
+void TintAmount(Text& amount, bool enough, Color plenty = kWhite);
 
 constexpr float EntryOpacity(bool usable) {
     return usable ? 1.0f : 0.5f;

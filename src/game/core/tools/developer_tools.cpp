@@ -15,6 +15,7 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/inventory_data.h"
 #include "game/core/data/item_data.h"
+#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 namespace {
@@ -78,6 +79,7 @@ void NavMeshAgentController::SetIsStopped(bool stopped, std::source_location cal
 void DeveloperFunctions::AddCannon(ItemData_Scriptable* definition) {
     if (!definition) return Log::Warning("❌ ItemData_Scriptable не назначен!");
     controller->inventoryData->AddItem(ItemInstance::CreateFromCraft(*definition));
+    controller->inventory_Container->RefreshAllSlots();
     Log::Info("✅ Добавлено: {}", definition->itemName);
 }
 

@@ -43,7 +43,7 @@ void CraftSystem::CheckAllItemsForScrolls() {
 
 void CraftSystem::ShowScrollInfo(Scrolls_Scriptable& scroll, int playerLevel, int requiredLevel, bool allowed) {
     _requiredLevel->text = std::to_string(requiredLevel);
-    _requiredLevel->color = playerLevel < requiredLevel ? AmountColor(false) : kLevelReached;
+    TintAmount(*_requiredLevel, playerLevel >= requiredLevel, kLevelReached);
     Log::Info("{}/{}", playerLevel, requiredLevel);
     SetBluePrintsCount(scroll);
     SetUsable(*craftButton, allowed);

@@ -169,7 +169,7 @@ void CraftSystem::RefreshSelectedItemPanel() {
         const int need = ingredients[i].Count();
         if (ingredients[i].itemSprite) row.icon->sprite = ingredients[i].itemSprite;
         row.amountText->text = fmt::format("{0} / {1}", have, need);
-        row.amountText->color = AmountColor(have >= need);
+        TintAmount(*row.amountText, have >= need);
     }
     const bool canCraft = CanCraftItem(*selectedItem_);
     SetUsable(*craftButton, canCraft);

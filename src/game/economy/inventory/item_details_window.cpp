@@ -149,7 +149,9 @@ void ItemDetailsWindow::ShowOffer(ItemPtr item, int maxQuantity, Offer offer) {
     if (!root) return Log::Error("Root is not connected");
     offer_ = std::move(offer);
     Describe(std::move(item));
-    if (currentItem_->baseItemData->craftItemType == CraftItemType::Resource) {
+    const bool isResource = currentItem_->baseItemData->craftItemType == CraftItemType::Resource;
+    if (levelLine) levelLine->SetActive(!isResource);
+    if (isResource) {
         resourcePanel->SetActive(true);
         quantitySlider->onValueChanged.Unsubscribe(this);
         quantitySlider->SetRange(1, static_cast<float>(maxQuantity));
@@ -175,7 +177,7 @@ void ItemDetailsWindow::OnQuantityChanged() {
 
     const int coins = GamePlayController::Find()->resourcesData->GetResourceAmount("money");
     const bool affordable = !offer_.buying || price <= coins;
-    priceText->color = AmountColor(affordable);
+    TintAmount(*priceText, affordable);
     SetUsable(*tradeButton, affordable);
 }
 

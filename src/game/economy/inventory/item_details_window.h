@@ -24,6 +24,7 @@ public:
     Ref<Object> root;
     Ref<Image> icon;
     Ref<Text> itemNameText, currentlevelText, nextlevelText, rarityText;
+    Ref<Object> levelLine;  ///< Hidden for a resource.
     Ref<Slider> itemExperienceSlider;
     Ref<Object> meleePanel, gunPanel, armorPanel, resourcePanel, toolsPanel;
 

@@ -9,13 +9,13 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/controller/game_play_controller.h"
-#include "game/core/data/inventory_data.h"
 #include "game/core/data/item_data.h"
 #include "game/core/data/item_instance.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
+#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 
@@ -84,6 +84,7 @@ Routine PickupItem::PullTo(Ref<Player> player) {
     }
 
     Credit(*player);
+    player->gamePlayController->inventory_Container->CheckEquipment();
     player->gamePlayController->soundManager->ItemTake(0);
     if (numbersPro) numbersPro->Spawn(player->object().Position() + kUp, static_cast<float>(resourceAmount));
     if (pickupEffectPrefab) Instantiate(pickupEffectPrefab, object().Position());
@@ -95,8 +96,7 @@ void PickupItem::Credit(Player& player) {
     GamePlayController& controller = *player.gamePlayController;
     if (itemData->IsUnique() && itemData->craftItemType != CraftItemType::Cannon) {
         const ItemPtr item = ItemInstance::CreateFromLoot(*itemData);
-        controller.inventoryData->AddItem(item);
-        controller.saveController->SaveInventoryData();
+        controller.inventory_Container->AddItemToInventory(item);
         Log::Info("Picked up unique item: {} | ID: {}", itemData->itemName, item->uniqueID);
         return;
     }

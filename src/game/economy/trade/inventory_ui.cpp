@@ -41,6 +41,7 @@ void SlotButton::Init(ItemPtr item, bool isResource, std::function<void()> onCli
     RarityTile::Fill(*icon, item->baseItemData);
     resourceStats->SetActive(isResource);
     itemStats->SetActive(!isResource);
+    wornMark->SetActive(item->isEquipped);
     if (isResource) {
         resourceCountText->text = std::to_string(item->durability);
     } else {
@@ -82,8 +83,7 @@ void InventoryUI::RefreshUI() {
 void InventoryUI::AddSlot(ItemPtr item, bool isResource, int unitPrice) {
     SlotButton& slot = *Instantiate(slotPrefab, *contentGrid).Get<SlotButton>();
     slot.priceText->text = std::to_string(unitPrice);
-    slot.priceText->color =
-        AmountColor(!isShop || unitPrice <= gamePlayController->resourcesData->GetResourceAmount("money"));
+    TintAmount(*slot.priceText, !isShop || unitPrice <= gamePlayController->resourcesData->GetResourceAmount("money"));
     slot.Init(item, isResource, [=, this] {
         detailsWindow->ShowForTrade(item, isShop, static_cast<float>(unitPrice), isResource ? item->durability : 1,
                                     [=, this](int quantity, ItemPtr traded) { Confirm(traded, quantity, unitPrice); });

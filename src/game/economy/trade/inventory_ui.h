@@ -31,6 +31,7 @@ public:
     Ref<Text> itemLevelText;
     Ref<Slider> itemDurabilitySlider;
     Ref<Text> priceText;
+    Ref<Object> wornMark;
 
     /// A resource comes as an item whose durability holds the amount.
     void Init(ItemPtr item, bool isResource, std::function<void()> onClick);

@@ -12,6 +12,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
 #include "game/player/data/perks_data.h"
+#include "game/economy/crafting/scrolls_unlock_system.h"
 
 namespace tide {
 namespace {
@@ -36,6 +37,7 @@ void ExperienceController::CountExperience() {
         gamePlayController->PlayerLevelUp();
         GrantPerkPoints();
         saves.SavePerksData();
+        scrollsUnlockSystem->CheckAndUnlockScrolls();
     }
     ShowProgress();
     saves.SaveExperience();
@@ -50,6 +52,7 @@ void ExperienceController::LEVELUP_Increase() {
     RaiseLevel(15);
     PlayFanfare();
     GrantPerkPoints();
+    scrollsUnlockSystem->CheckAndUnlockScrolls();
 }
 
 void ExperienceController::RaiseLevel(int requirementGrowthPercent) {

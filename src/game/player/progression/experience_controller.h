@@ -6,12 +6,14 @@
 namespace tide {
 
 class GamePlayController;
+class ScrollsUnlockSystem;
 
 /// Turns experience into levels and perk points, and keeps the level bar up to date.
 class ExperienceController : public Component {
 public:
     ExperienceData experienceData;
     Ref<GamePlayController> gamePlayController;
+    Ref<ScrollsUnlockSystem> scrollsUnlockSystem;
 
     /// Call after adding to `currentExperience`. Grants one level at most, dropping the surplus, and saves.
     void CountExperience();

@@ -11,6 +11,7 @@
 #include "game/core/data/resources_data.h"
 #include "game/core/save/save_controller.h"
 #include "game/player/waves/wave_controller.h"
+#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 namespace {
@@ -65,8 +66,9 @@ void WaveController::GiveToPlayer(ItemData_Scriptable& item, int amount, std::ve
         controller.gameData->money += amount;
         controller.saveController->SaveGameData();
     } else {
-        for (int i = 0; i < amount; ++i) controller.inventoryData->AddItem(std::make_shared<ItemInstance>(item));
-        controller.saveController->SaveInventoryData();
+        Inventory_Container& inventory = *controller.inventory_Container;
+        for (int i = 0; i < amount; ++i) inventory.AddItemToInventory(std::make_shared<ItemInstance>(item));
+        inventory.RefreshAllSlots();
     }
 
     const auto line = std::ranges::find(shown, item.itemName, &GeneratedReward::itemName);

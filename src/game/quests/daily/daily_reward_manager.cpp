@@ -24,6 +24,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/travel/internet_controller.h"
 #include "game/quests/reward_container.h"
+#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 namespace {
@@ -153,8 +154,7 @@ void DailyRewardManager::GrantItem(ItemData_Scriptable& definition, int count) c
         case CraftItemType::Helmet:
         case CraftItemType::BodyArmor: {
             const ItemPtr item = ItemInstance::CreateFromCraft(definition);
-            gamePlayController->inventoryData->AddItem(item);
-            gamePlayController->saveController->SaveInventoryData();
+            gamePlayController->inventory_Container->AddItemToInventory(item);
             return Log::Info("[DailyReward] Granted item instance: {} | ID: {}", definition.itemName, item->uniqueID);
         }
         case CraftItemType::Resource:

@@ -16,6 +16,7 @@
 #include "game/sea/battle/ship_battle_ui_controller.h"
 #include "game/sea/ships/enemy_ship_controller.h"
 #include "game/sea/ships/ship_controller.h"
+#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 
@@ -71,9 +72,8 @@ GeneratedReward SeaBattleController::Grant(const ShipRewardEntry& reward) {
         gamePlayController_->resourcesData->AddResourceAmount(item.itemName, amount);
     } else {
         for (int made = 0; made < amount; ++made) {
-            gamePlayController_->inventoryData->AddItem(std::make_shared<ItemInstance>(item));
+            gamePlayController_->inventory_Container->AddItemToInventory(std::make_shared<ItemInstance>(item));
         }
-        gamePlayController_->saveController->SaveInventoryData();
     }
     return {item.itemName, item.itemSprite, amount};
 }
