@@ -11,6 +11,7 @@
 #include "content/windows/daily_rewards_window.h"
 #include "content/windows/hero/hero_windows.h"
 #include "content/windows/hud.h"
+#include "content/windows/items/item_windows.h"
 #include "content/windows/quests/mission_panel.h"
 #include "content/windows/village/village_windows.h"
 #include "engine/scene/prefab.h"
@@ -18,7 +19,6 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
-#include "content/windows/items/item_windows.h"
 
 namespace tide {
 namespace {

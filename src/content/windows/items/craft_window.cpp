@@ -42,9 +42,10 @@ private:
     void OnLateFrame() override {
         const GamePlayController& game = *GamePlayController::Find();
         const int level = game.experienceController->experienceData.currentLevel;
-        scrollsBadge->SetActive(std::ranges::any_of(game.scrollsData->scrolls, [level](const Scrolls_Scriptable* scroll) {
-            return !scroll->craftType.scrollUnlockedForCraft && scroll->craftType.requiredLevel <= level;
-        }));
+        scrollsBadge->SetActive(
+            std::ranges::any_of(game.scrollsData->scrolls, [level](const Scrolls_Scriptable* scroll) {
+                return !scroll->craftType.scrollUnlockedForCraft && scroll->craftType.requiredLevel <= level;
+            }));
     }
 };
 
@@ -115,14 +116,16 @@ void AddCountPanel(CraftSystem& craft) {
     Object& limits = AddElement(column, "Limits", Sized(0, 36));
     craft.minimumCraftCount = AddText(limits, "Least", Filling({64, 0, 64, 14}), kBodyText.Left());
     craft.maximumCraftCount = AddText(limits, "Most", Filling({64, 0, 64, 14}), kBodyText.Right());
-    craft.craftButtonWithCount = AddButton(column, "CraftBatch", Sized(280, 68), {.key = "craft.make", .icon = "anvil"});
+    craft.craftButtonWithCount =
+        AddButton(column, "CraftBatch", Sized(280, 68), {.key = "craft.make", .icon = "anvil"});
 }
 
 CraftSystem& AddRecipesPage(GamePlayController& game, Object& body) {
     CraftSystem& craft = AddPage(game, body, "Recipes", "workbench", "craft.hint");
     craft.craftablePrefab = {"Recipe", BuildEntry};
     Object& needs = AddChipGrid(craft);
-    for (int i = 0; i < kMostIngredients; ++i) craft.ingredientsSlots.emplace_back(AddChip(needs, "Need", Sized(0, 39)));
+    for (int i = 0; i < kMostIngredients; ++i)
+        craft.ingredientsSlots.emplace_back(AddChip(needs, "Need", Sized(0, 39)));
 
     Object& buttons = AddButtonRow(craft);
     craft.openCountButton = AddButton(buttons, "CraftMany", Sized(170, 0), {.key = "craft.many", .tone = Tone::Blue});
@@ -157,7 +160,9 @@ CraftSystem& AddScrollsPage(GamePlayController& game, Object& body) {
     const auto addChip = [](Object& row, std::string icon) {
         return AddChip(row, "Statistic", Sized(147, 39), std::move(icon)).amountText;
     };
-    const auto addGroup = [&facts](std::string name) { return &AddRow(facts, std::move(name), BottomStrip(39), 7, Pin::kLeft); };
+    const auto addGroup = [&facts](std::string name) {
+        return &AddRow(facts, std::move(name), BottomStrip(39), 7, Pin::kLeft);
+    };
     craft.meleeDamage = addChip(*(craft.meleeWeaponsStat = addGroup("Melee")), "PerkWarrior");
     craft.armorValue = addChip(*(craft.armorStat = addGroup("Armor")), "shield");
     craft.weaponDamage = addChip(*(craft.gunWeaponsStat = addGroup("Gun")), "PerkWarrior");

@@ -29,9 +29,9 @@ struct Popup {
 };
 
 Popup AddPopup(Object& parent, std::string name) {
-    const Window window = AddWindow(
-        parent, std::move(name),
-        {.size = {460, 0}, .tone = Tone::Purple, .order = CanvasOrder::kPopup, .closing = Closing::Custom});
+    const Window window =
+        AddWindow(parent, std::move(name),
+                  {.size = {460, 0}, .tone = Tone::Purple, .order = CanvasOrder::kPopup, .closing = Closing::Custom});
     Object& column = FitToRows(window, 12);
     Object& header = AddRow(column, "Header", Sized(0, kHeaderHeight), 16);
     Image& icon = AddItemTile(header, "Tile", Sized(kHeaderHeight, kHeaderHeight)).icon;
@@ -56,7 +56,8 @@ Text& AddStatText(Object& panel, std::string icon, const std::string& key) {
 }
 
 Slider& AddStatBar(Object& panel, std::string icon, const std::string& key, Tone tone, float full = 1) {
-    Slider& bar = AddBar(AddStatRow(panel, std::move(icon), key), "Value", Pinned(Pin::kRight, {-12, 0}, {140, 20}), tone);
+    Slider& bar =
+        AddBar(AddStatRow(panel, std::move(icon), key), "Value", Pinned(Pin::kRight, {-12, 0}, {140, 20}), tone);
     bar.SetMax(full);
     return bar;
 }

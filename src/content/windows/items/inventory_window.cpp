@@ -70,7 +70,9 @@ void AddPanelTab(Inventory& inventory, Object& tabs, int panel, std::string name
     tab.disabledSprite = {};
     tab.onClick.Subscribe(&inventory, [&inventory, panel] { inventory.ChangePanel(panel); });
     // The rules darken a tab's first child while its panel is shown.
-    AddImage(tab.object(), "Nail", Centered(Pin::kTopRight, {-12, -12}, {6, 6}), DiscSprite()).object().SetSiblingIndex(0);
+    AddImage(tab.object(), "Nail", Centered(Pin::kTopRight, {-12, -12}, {6, 6}), DiscSprite())
+        .object()
+        .SetSiblingIndex(0);
     inventory.panelsButtons[panel] = tab.object();
 }
 
@@ -115,9 +117,11 @@ void AddPanels(Inventory& inventory, Object& column) {
 }  // namespace
 
 Inventory& AddInventoryWindow(GamePlayController& game, Object& parent, std::string name, std::string titleKey) {
-    const Window window = AddWindow(
-        parent, std::move(name),
-        {.titleKey = std::move(titleKey), .size = {516, 860}, .closing = Closing::Custom, .closeName = "InventoryClose"});
+    const Window window = AddWindow(parent, std::move(name),
+                                    {.titleKey = std::move(titleKey),
+                                     .size = {516, 860},
+                                     .closing = Closing::Custom,
+                                     .closeName = "InventoryClose"});
     Inventory& inventory = window.root.Add<Inventory>();
     inventory.gamePlayController = game;
     inventory.itemsInfo = window.root.Add<AllItemsContainer>();

@@ -18,7 +18,7 @@ void AddStepButton(Object& row, std::string name, std::string icon, Slider& slid
 SlotParts MakeItemTile(Object& object, const Placement& placement) {
     const SlotParts parts = MakeSlot(object, placement);
     RarityTile& tile = object.Add<RarityTile>();
-    for (int rarity = 0; Color& color : tile.rarityColors) {
+    for (int rarity = 0; Color & color : tile.rarityColors) {
         color = RarityColor(static_cast<ItemData_Scriptable::ItemRarity>(rarity++));
     }
     tile.emptyColor = kEmptyTile;

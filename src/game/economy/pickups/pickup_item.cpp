@@ -14,8 +14,8 @@
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/player/character/player.h"
 #include "game/economy/inventory/inventory_container.h"
+#include "game/player/character/player.h"
 
 namespace tide {
 

@@ -10,9 +10,9 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/economy/crafting/scrolls_unlock_system.h"
 #include "game/player/character/player.h"
 #include "game/player/data/perks_data.h"
-#include "game/economy/crafting/scrolls_unlock_system.h"
 
 namespace tide {
 namespace {

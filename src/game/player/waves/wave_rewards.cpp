@@ -10,8 +10,8 @@
 #include "game/core/data/item_data.h"
 #include "game/core/data/resources_data.h"
 #include "game/core/save/save_controller.h"
-#include "game/player/waves/wave_controller.h"
 #include "game/economy/inventory/inventory_container.h"
+#include "game/player/waves/wave_controller.h"
 
 namespace tide {
 namespace {

@@ -23,8 +23,8 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/travel/internet_controller.h"
-#include "game/quests/reward_container.h"
 #include "game/economy/inventory/inventory_container.h"
+#include "game/quests/reward_container.h"
 
 namespace tide {
 namespace {

@@ -11,12 +11,12 @@
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/economy/inventory/inventory_container.h"
 #include "game/player/data/generated_reward.h"
 #include "game/quests/reward_ui_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
 #include "game/sea/ships/enemy_ship_controller.h"
 #include "game/sea/ships/ship_controller.h"
-#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 
