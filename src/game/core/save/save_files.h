@@ -40,5 +40,9 @@ inline SaveFile Scroll(const std::string& assetName) {
     return {assetName + ".json", JsonForm::Indented, "Scrolls/"};
 }
 
+inline SaveFile ScrollNote(const std::string& itemID) {
+    return {itemID + ".json", JsonForm::Compact, "Scrolls/"};
+}
+
 }  // namespace save_files
 }  // namespace tide

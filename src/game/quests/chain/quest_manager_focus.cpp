@@ -1,0 +1,74 @@
+// Showing the player where his quest is: the mission pointer, and a look at the place.
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/scene/find.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/player/character/player.h"
+#include "game/quests/chain/quest_manager.h"
+#include "game/quests/data/quest_data.h"
+#include "game/quests/guidance/mission_panel_camera_peek.h"
+#include "game/quests/guidance/mission_pointer_ui.h"
+#include "game/quests/guidance/mission_points.h"
+
+namespace tide {
+
+Object* QuestManager::GetMissionPointTransform(std::string_view pointID) const {
+    if (!missionPointsRegistry || pointID.empty()) return nullptr;
+    const auto* point = missionPointsRegistry->GetPoint(pointID);
+    return point ? point->target.Get() : nullptr;
+}
+
+Object* QuestManager::GetCurrentMissionTarget() const {
+    return currentQuest ? GetMissionPointTransform(currentQuest->missionPointID) : nullptr;
+}
+
+void QuestManager::TryShowArrowForCurrentQuest() const {
+    const QuestData_Scriptable& quest = *currentQuest;
+    gamePlayController->FinishMission();
+    if (quest.missionPointID.empty()) return;
+    if (!missionPointsRegistry) return Log::Info("⚠ MissionPointsRegistry не найден на этой сцене");
+
+    const auto* point = missionPointsRegistry->GetPoint(quest.missionPointID);
+    if (!point || !point->target) {
+        return Log::Info("ℹ Квест {} активен, но точки {} нет на этой сцене", quest.questName, quest.missionPointID);
+    }
+    Log::Info("✅ Найдена точка {} → включаем стрелку", point->pointID);
+    gamePlayController->SetArrowsPosition(point->target, point->icon ? point->icon : quest.questIcon);
+}
+
+bool QuestManager::IsViewCovered() const {
+    return reward_.IsRunning() || MissionPointerUI::ModalWindowsOpen() > 0;
+}
+
+/// The look would be wasted behind the last quest's reward, or a window, so it waits for them to close.
+Routine QuestManager::AutoPeekAtCurrentMissionTarget(float holdSeconds) {
+    const Ref<Object> target = GetCurrentMissionTarget();
+    co_await WaitWhile([this] { return IsViewCovered(); });
+    if (!target) co_return;
+
+    if (auto* peek = FindFirst<MissionPanelCameraPeek>()) {
+        const float ownHoldTime = std::exchange(peek->holdTime, holdSeconds);
+        peek->PeekAtMissionTarget();
+        peek->holdTime = ownHoldTime;
+    } else if (!manualPeek_.IsRunning()) {
+        manualPeek_ = Start(PeekByHand(target, holdSeconds));
+    }
+}
+
+Routine QuestManager::PeekByHand(Ref<Object> target, float holdSeconds) {
+    GamePlayController& game = *gamePlayController;
+    const bool hadControl = game.player->control();
+    game.player->SetControl(false);
+    game.floatingJoystickPanel->SetActive(false);
+
+    co_await game.CameraTransfer(target);
+    co_await WaitSeconds(holdSeconds);
+    co_await game.CameraTransfer_ToPlayer();
+
+    if (hadControl) game.player->SetControl(true);
+    game.floatingJoystickPanel->SetActive(true);
+}
+
+}  // namespace tide

@@ -1,0 +1,145 @@
+// Preparing the world for a quest, when it starts, when it is resumed, and after each scene load.
+
+#include "engine/core/log.h"
+#include "engine/scene/find.h"
+#include "engine/storage/enum_names.h"
+#include "engine/ui/slider.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/scenes/scenes_controller.h"
+#include "game/core/travel/scenes_timer_script.h"
+#include "game/economy/buildings/buildings_manager.h"
+#include "game/economy/grid/grid_unlocker.h"
+#include "game/quests/chain/quest_manager.h"
+#include "game/quests/data/quest_data.h"
+#include "game/quests/tutorial/tutorial_script.h"
+
+namespace tide {
+namespace {
+
+using enum QuestGoalType;
+
+/// Null away from home, and for an area that the island does not have.
+const GridData* FindArea(int index) {
+    const auto* unlocker = FindFirst<GridUnlocker>();
+    if (!unlocker || index < 0 || index >= std::ssize(unlocker->gridsCollection.grids)) return nullptr;
+    return &unlocker->gridsCollection.grids[index];
+}
+
+}  // namespace
+
+void QuestManager::TryActivateQuestObjects() {
+    Log::Info("Current quest type is {} Current quest building scriptable is {}", EnumName(currentQuest->questType),
+              currentQuest->questName);
+    if (CompleteIfAlreadyMet()) return;
+    PrepareScene();
+    PrepareActivity();
+    TryShowArrowForCurrentQuest();
+}
+
+void QuestManager::ValidateCurrentQuestState() {
+    Log::Info("🔄 Проверяем активный квест: {}", currentQuest->questName);
+    if (CompleteIfAlreadyMet()) return;
+    PrepareScene();
+    TryShowArrowForCurrentQuest();
+}
+
+/// What the player did before he was asked to is never reported again.
+bool QuestManager::CompleteIfAlreadyMet() {
+    const QuestData_Scriptable& quest = *currentQuest;
+    const Building_Scriptable* building = quest.requiredBuilding;
+    bool met = false;
+    switch (quest.questType) {
+        case CollectResource:
+        case KillEnemies: met = currentProgress >= quest.requiredAmount; break;
+        case BuildStructure:
+            met = building && building->buildingUnlocked;
+            if (met) Log::Info("✅ Здание {} уже построено — завершаем квест.", building->buildingName);
+            break;
+        case UpgradeBuilding: met = building && building->buildingLevel >= quest.requiredLevel; break;
+        case UnlockArea: {
+            const GridData* area = FindArea(quest.gridIndexToUnlock);
+            met = area && area->gridUnlocked;
+            break;
+        }
+        case CraftItem: CheckInventoryForQuest(); return currentQuest != &quest;
+        default: break;
+    }
+    if (met) CompleteQuest();
+    return met;
+}
+
+/// All this is lost with the scene, so it is done again in each.
+void QuestManager::PrepareScene() {
+    const QuestData_Scriptable& quest = *currentQuest;
+    if (IsGoal(UnlockArea) && quest.useGridUnlocker) ActivateGridForQuest(quest.gridIndexToUnlock);
+    if (IsGoal(BuildStructure) && quest.requiredBuilding) ActivateBuilding(*quest.requiredBuilding);
+    if (IsGoal(KillEnemies) && quest.spawnEnemies) SpawnQuestEnemiesWithScatter(quest);
+}
+
+void QuestManager::PrepareActivity() {
+    if (IsGoal(ChangeScene) && currentQuest->autoStartTravel) HandleSceneTravelQuest(*currentQuest);
+    if (IsGoal(UITutorial)) TryStartUITutorialForCurrentQuest();
+}
+
+void QuestManager::ActivateGridForQuest(int index) {
+    const GridData* area = FindArea(index);
+    if (!area) return;
+    GridUnlocker& unlocker = *FindFirst<GridUnlocker>();
+    unlocker.ActivateGrid(index);
+    unlocker.CheckAllGrids();
+    ShowProgress(0, static_cast<int>(area->gridHealthSlider->Max()));
+    Log::Info("✅ Активирован grid #{} для очистки зоны", index);
+}
+
+void QuestManager::ActivateBuilding(Building_Scriptable& building) const {
+    auto* buildings = FindFirst<BuildingsManager>();
+    if (!buildings) return Log::Warning("⚠ BuildingsManager не найден в сцене!");
+    if (!buildings->GetBuilding(building.buildingID)) return;
+    building.buildingActive = true;
+    buildings->SearchAndSetData();
+    Log::Info("🏗 Активировано здание для постройки: {}", building.buildingName);
+}
+
+void QuestManager::HandleSceneTravelQuest(const QuestData_Scriptable& quest) {
+    ScenesController* scenes = gamePlayController->scenesController;
+    if (!scenes || !scenes->loadingScreen) {
+        return Log::Warning("[QuestManager] LoadingScreen или GPC не назначены, не могу сменить сцену.");
+    }
+    if (quest.sceneTarget == SceneTarget::SeaBattle) return;
+
+    const bool toDungeon = quest.sceneTarget == SceneTarget::Dungeon;
+    if (ScenesTimerScript* timer = gamePlayController->scenesTimerScript; timer && quest.requireCooldownCheck) {
+        timer->Start(toDungeon ? timer->CheckTimerForDungeon() : timer->CheckTimerForIsland());
+    } else if (toDungeon) {
+        scenes->GoToDungeon();
+    } else {
+        scenes->GoToWorld();
+    }
+}
+
+void QuestManager::TryStartUITutorialForCurrentQuest() {
+    TutorialScript* tutorial = gamePlayController->tutorialScript;
+    if (!tutorial) return;
+    Log::Info("[Quest Manager] ui tutorial started");
+    if (uiTutorialQuestId_ == currentQuest->questID) return;
+    uiTutorialQuestId_ = currentQuest->questID;
+    tutorial->OnUITutorialCompleted.Unsubscribe(this);
+    tutorial->OnUITutorialCompleted.Subscribe(this, &QuestManager::HandleUITutorialCompleted);
+    uiTutorialCR_.Stop();
+    uiTutorialCR_ = Start(RunUITutorial());
+}
+
+/// A spotlight on a button behind a popup could never be answered, so the steps wait for a clear view.
+Routine QuestManager::RunUITutorial() {
+    co_await NextFrame();
+    co_await WaitWhile([this] { return IsViewCovered(); });
+    if (IsGoal(UITutorial)) gamePlayController->tutorialScript->RunUITutorialQuest(currentQuest);
+}
+
+void QuestManager::HandleUITutorialCompleted() {
+    gamePlayController->tutorialScript->OnUITutorialCompleted.Unsubscribe(this);
+    uiTutorialQuestId_.clear();
+    if (currentQuest) CompleteQuest();
+}
+
+}  // namespace tide
