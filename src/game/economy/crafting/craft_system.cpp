@@ -16,6 +16,7 @@
 #include "game/economy/data/building_data.h"
 #include "game/economy/inventory/inventory_container.h"
 #include "game/player/progression/perks_manger.h"
+#include "game/quests/chain/quest_manager.h"
 
 namespace tide {
 namespace {
@@ -105,6 +106,7 @@ int CraftSystem::GiveResult(ItemData_Scriptable& item) {
 }
 
 void CraftSystem::FinishCraft(ItemData_Scriptable& item, int pieces) {
+    if (gamePlayController->questManager) gamePlayController->questManager->CheckInventoryForQuest();
     if (item.IsUnique() && !item.isCrafted) ShowItemUnlockedPanel(item);
     ShowCraftToast(item.itemSprite, pieces);
     gamePlayController->saveController->SaveResources();

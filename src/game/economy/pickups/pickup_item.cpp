@@ -2,12 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/item_data.h"
 #include "game/core/data/item_instance.h"
@@ -16,10 +18,21 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/economy/inventory/inventory_container.h"
 #include "game/player/character/player.h"
+#include "game/quests/chain/quest_manager.h"
 
 namespace tide {
+namespace {
+
+QuestManager* SharedQuestManager() {
+    Ref<QuestManager>& shared = Static<Ref<QuestManager>>();
+    if (!shared) shared = FindFirst<QuestManager>();
+    return shared;
+}
+
+}  // namespace
 
 void PickupItem::OnCreate() {
+    if (!SharedQuestManager()) Log::Warning("QuestManager не найден в сцене!");
     rb_ = object().Get<RigidBody>();
     boxCollider_ = object().Get<BoxCollider>();
     sphereCollider_ = object().Get<SphereCollider>();
@@ -103,6 +116,9 @@ void PickupItem::Credit(Player& player) {
     player.AddToResourceCount(itemData->itemName, resourceAmount);
     Log::Info("Picked up resource: {} | Amount: {}", itemData->itemName, resourceAmount);
     controller.saveController->SaveResources();
+    if (QuestManager* quests = SharedQuestManager()) {
+        quests->UpdateProgress(QuestGoalType::CollectResource, itemData->itemName, resourceAmount);
+    }
 }
 
 }  // namespace tide

@@ -102,7 +102,6 @@ private:
     Routine RunUITutorial();
     void TryShowArrowForCurrentQuest() const;
     Routine AutoPeekAtCurrentMissionTarget(float holdSeconds);
-    Routine PeekByHand(Ref<Object> target, float holdSeconds);
     bool IsViewCovered() const;
 
     std::set<std::string> scenesRun_;
@@ -112,7 +111,6 @@ private:
     RoutineHandle uiTutorialCR_;
     RoutineHandle reward_;
     RoutineHandle awaitedPeek_;
-    RoutineHandle manualPeek_;
 };
 
 }  // namespace tide

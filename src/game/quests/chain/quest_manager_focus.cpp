@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "game/core/controller/game_play_controller.h"
-#include "game/player/character/player.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/guidance/mission_panel_camera_peek.h"
@@ -52,23 +51,9 @@ Routine QuestManager::AutoPeekAtCurrentMissionTarget(float holdSeconds) {
         const float ownHoldTime = std::exchange(peek->holdTime, holdSeconds);
         peek->PeekAtMissionTarget();
         peek->holdTime = ownHoldTime;
-    } else if (!manualPeek_.IsRunning()) {
-        manualPeek_ = Start(PeekByHand(target, holdSeconds));
+    } else {
+        gamePlayController->Start(MissionPanelCameraPeek::Visit(gamePlayController, target, holdSeconds, true));
     }
-}
-
-Routine QuestManager::PeekByHand(Ref<Object> target, float holdSeconds) {
-    GamePlayController& game = *gamePlayController;
-    const bool hadControl = game.player->control();
-    game.player->SetControl(false);
-    game.floatingJoystickPanel->SetActive(false);
-
-    co_await game.CameraTransfer(target);
-    co_await WaitSeconds(holdSeconds);
-    co_await game.CameraTransfer_ToPlayer();
-
-    if (hadControl) game.player->SetControl(true);
-    game.floatingJoystickPanel->SetActive(true);
 }
 
 }  // namespace tide

@@ -133,7 +133,8 @@ void QuestManager::TryStartUITutorialForCurrentQuest() {
 Routine QuestManager::RunUITutorial() {
     co_await NextFrame();
     co_await WaitWhile([this] { return IsViewCovered(); });
-    if (IsGoal(UITutorial)) gamePlayController->tutorialScript->RunUITutorialQuest(currentQuest);
+    if (IsGoal(UITutorial))
+        gamePlayController->tutorialScript->RunUITutorialQuest(currentQuest->questName, currentQuest->uiSteps);
 }
 
 void QuestManager::HandleUITutorialCompleted() {

@@ -4,6 +4,7 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
+#include "game/quests/chain/quest_manager.h"
 #include "game/quests/guidance/mission_pointer_ui.h"
 
 namespace tide {
@@ -25,6 +26,7 @@ void MissionPanelCameraPeek::Refresh() {
 
 Object* MissionPanelCameraPeek::Target() const {
     if (overrideTarget_) return overrideTarget_;
+    if (questManager) return questManager->GetCurrentMissionTarget();
     return missionPointer ? missionPointer->target.Get() : nullptr;
 }
 

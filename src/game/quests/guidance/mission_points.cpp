@@ -26,7 +26,8 @@ void MissionPointsRegistry::RebindTargets() {
     for (MissionPointEntry& point : missionPoints) {
         if (point.target || point.sceneObjectName.empty()) continue;
         point.target = FindNamed(point.sceneObjectName);
-        if (!point.target) Log::Warning("⚠ MissionPointsRegistry: Не найден объект {} на сцене!", point.sceneObjectName);
+        if (!point.target)
+            Log::Warning("⚠ MissionPointsRegistry: Не найден объект {} на сцене!", point.sceneObjectName);
     }
 }
 

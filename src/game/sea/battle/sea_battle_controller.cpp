@@ -13,6 +13,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/economy/inventory/inventory_container.h"
 #include "game/player/data/generated_reward.h"
+#include "game/quests/chain/quest_manager.h"
 #include "game/quests/reward_ui_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
 #include "game/sea/ships/enemy_ship_controller.h"
@@ -63,6 +64,7 @@ void SeaBattleController::Win() {
     gamePlayController_->seaBattleWin->ShowRewards(lines);
     gamePlayController_->saveController->SaveShips();
     gamePlayController_->saveController->SaveResources();
+    QuestManager::ReportSceneRunCompleted(SceneTarget::SeaBattle, true);
 }
 
 GeneratedReward SeaBattleController::Grant(const ShipRewardEntry& reward) {
