@@ -20,6 +20,7 @@
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest_events.h"
 #include "game/quests/tutorial/tutorial_script.h"
+#include "game/economy/data/building_data.h"
 
 namespace tide {
 namespace {

@@ -79,6 +79,7 @@ private:
     // Reports.
     void AddProgress(int amount, int required);
     int OwnedCount() const;
+    Routine WatchInventory();
     void OnEnemyKilled(const std::string& enemyID, const std::string& instanceID);
     void OnBuildingBuilt(Building_Scriptable& building, int level);
     void OnGridProgress(int gridIndex, int cleaned, int max);

@@ -1,6 +1,7 @@
 // What the rest of the game reports, and how it counts toward each kind of goal.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -19,6 +20,8 @@ namespace tide {
 namespace {
 
 using enum QuestGoalType;
+
+constexpr float kInventoryWatchSeconds = 0.5f;
 
 bool Counts(const QuestData_Scriptable& quest, std::string_view pickedID) {
     const bool isTarget = quest.targetID.empty() || pickedID == quest.targetID;
@@ -76,6 +79,15 @@ void QuestManager::CheckInventoryForQuest() {
     if (owned < required) return ShowProgress(owned, required);
     Log::Info("✅ Квест CraftItem выполнен!");
     CompleteQuest();
+}
+
+/// An item can also be bought, found or won, and one that is owned may not be crafted again.
+Routine QuestManager::WatchInventory() {
+    const QuestData_Scriptable* quest = currentQuest;
+    for (int seen = OwnedCount(); currentQuest == quest; co_await WaitRealSeconds(kInventoryWatchSeconds)) {
+        const int owned = OwnedCount();
+        if (std::exchange(seen, owned) != owned) CheckInventoryForQuest();
+    }
 }
 
 void QuestManager::OnBuildingBuilt(Building_Scriptable& building, int level) {

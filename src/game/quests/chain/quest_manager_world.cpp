@@ -78,6 +78,7 @@ void QuestManager::PrepareScene() {
 
 void QuestManager::PrepareActivity() {
     if (IsGoal(ChangeScene) && currentQuest->autoStartTravel) HandleSceneTravelQuest(*currentQuest);
+    if (IsGoal(CraftItem) && currentQuest->requiredItem) Start(WatchInventory());
     if (IsGoal(UITutorial)) TryStartUITutorialForCurrentQuest();
 }
 
