@@ -13,6 +13,7 @@
 #include "game/economy/data/grid_data.h"
 #include "game/economy/data/scrolls.h"
 #include "game/player/data/experience_data.h"
+#include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
 
@@ -125,6 +126,7 @@ void PreparedSave::Write() const {
     WriteInventory(*this);
     WriteGameData(*this);
     WriteLevel(level);
+    SaveSystem::Save(save_files::kQuest, QuestSaveData{.currentQuestID = quest, .finishedAll = quest.empty()});
     WriteIsland(*this);
     if (!ship.empty()) WriteFleet(*this);
 }

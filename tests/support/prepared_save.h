@@ -26,6 +26,7 @@ struct PreparedSave {
     std::vector<int> openAreas{}, activeAreas{};
     /// Names of buildings.
     std::vector<std::string> built{}, onSale{};
+    std::string quest{};  ///< The id of the active one; without any, the chain is finished.
 
     /// Opens every area and builds everything.
     PreparedSave& WithFinishedIsland();

@@ -11,6 +11,7 @@
 #include "game/economy/production/item_processor.h"
 #include "game/player/character/player.h"
 #include "game/player/character/player_combat.h"
+#include "game/quests/chain/quest_manager.h"
 
 namespace tide {
 namespace {
@@ -91,6 +92,9 @@ void PlayerCombat::HandleCollectingProcessed() {
     if (processor.CollectOutput(1) == 0) return;
     gamePlayController->resourcesData->AddResourceAmount(processor.outputResourceName, 1);
     Start(AnimateStack(processor.outputResourceName, processor.object(), itemTakingPosition));
+    if (QuestManager* quests = gamePlayController->questManager) {
+        quests->UpdateProgress(QuestGoalType::CollectResource, processor.outputResourceName, 1);
+    }
 }
 
 }  // namespace tide

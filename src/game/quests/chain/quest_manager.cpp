@@ -14,13 +14,13 @@
 #include "game/core/data/resources_data.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/save/save_system.h"
+#include "game/economy/data/building_data.h"
 #include "game/economy/grid/grid_unlocker.h"
 #include "game/player/progression/experience_controller.h"
 #include "game/quests/chain/quest_ui.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest_events.h"
 #include "game/quests/tutorial/tutorial_script.h"
-#include "game/economy/data/building_data.h"
 
 namespace tide {
 namespace {
