@@ -17,6 +17,7 @@
 #include "game/core/interface/widgets.h"
 #include "game/core/save/save_system.h"
 #include "game/core/scenes/scenes_controller.h"
+#include "game/economy/data/building_data.h"
 #include "game/player/character/player.h"
 #include "game/player/character/player_combat.h"
 #include "tests/support/test_game.h"
@@ -70,6 +71,38 @@ TEST(Trips, OutAndHomeLeavesOneControllerAndTheStateIntact) {
     EXPECT_EQ(game->player->equippedAxe, game.Owned("IronAxe"));
     EXPECT_NEAR(ObjectCount(), objectsAtHome, objectsAtHome / 20);
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Trips, BuildingsAreWrittenFromTheFarEndOfATrip) {
+    TestGame game(PreparedSave{});
+    Building_Scriptable& building = BuildingsDataContainer_Scriptable::Load().buildingsData.back();
+    const bool wasOnSale = std::exchange(building.buildingActive, !building.buildingActive);
+    game->worldScenes = {RegisterBareScene("Bare_EnemyIsland")};
+    game->scenesController->GoToWorld();
+    game.FinishTrip();
+    game->scenesController->GoToBase();
+    game.FinishTrip();
+    EXPECT_NE(building.buildingActive, wasOnSale);
+}
+
+TEST(Trips, WhatBeginsBehindTheLoadingWindowDoesNotSpoilTheNextScene) {
+    TestGame game(PreparedSave{.ship = "gull"});
+    game->scenesController->GoToBattleShips();
+    game.RunSeconds(2);
+    game->Start(game->CameraTransfer(game->player->object()));
+    game.FinishTrip();
+    game.RunSeconds(3);
+    EXPECT_EQ(game->vCamera->follow.Get(), &game->cameraManager->battleTargetGroup->object());
+    game->scenesController->GoToBase();
+    game.FinishTrip();
+
+    game->scenesController->GoToBase();
+    game.RunSeconds(2.5f);
+    game->player->HitDamage(10'000);
+    game.FinishTrip();
+    game.RunSeconds(3);
+    EXPECT_TRUE(game->player->alive);
+    EXPECT_FALSE(game->baseDialog->IsActive());
 }
 
 TEST(Trips, ALevelWithoutASceneLeavesThePlayerAtHome) {

@@ -173,6 +173,7 @@ void AddEffects(Player& player, PlayerCombat& combat, const HeroFigure& figure) 
     player.collectedResources = GainNumbers();
     player.criticalDamage = PopupWords("hero.critical", palette::kFire);
     player.dodgeAttack = PopupWords("hero.dodge", palette::kEnergy);
+    player.dodgeAttack.rise *= 2;  // Clear of the damage number that comes with it.
     player.levelUpPopUp = PopupWords("hero.levelUp", palette::kGold);
     player.levelUpPopUp.fontSize = 44;
     player.levelUpPopUp.rise = 150;

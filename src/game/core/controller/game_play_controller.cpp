@@ -75,6 +75,7 @@ void GamePlayController::EnterHostileScene(CurrentScene kind) {
 }
 
 void GamePlayController::EnterHomeIsland() {
+    Log::Info("Checking the scene");
     BeginScene(CurrentScene::Base);
     DeactivateBaseDialog();
     if (player) {

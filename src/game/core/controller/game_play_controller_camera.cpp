@@ -19,6 +19,8 @@ constexpr float kShakeFrequency = 14;
 }  // namespace
 
 void GamePlayController::AimCamera(Object* target) {
+    // A move that began on land must not take the camera off the ships.
+    if (playerShip) return;
     vCamera->follow = target;
     vCamera->lookAt = target;
 }

@@ -61,6 +61,7 @@ void SaveController::SetScripts() {
     player = FindWithTag<Player>(tags::kPlayer);
     gridUnlocker = FindWithTag<GridUnlocker>(tags::kGridUnlocker);
     buildingsManager = FindFirst<BuildingsManager>();
+    if (buildingsManager) buildings_ = buildingsManager->buildingsData;
     bridgesController = FindWithTag<BridgesController>(tags::kBRC);
 }
 
@@ -75,22 +76,22 @@ void SaveController::SaveProgress() {
 }
 
 void SaveController::SaveResources() {
-    SaveSystem::Save(save_files::kResources, *gamePlayController->resourcesData);
+    SaveSystem::SaveResources(*gamePlayController->resourcesData);
 }
 
 void SaveController::LoadResources() {
     ResourcesData_Scriptable& resources = *gamePlayController->resourcesData;
-    if (!SaveSystem::Load(save_files::kResources, resources)) SaveResources();
+    if (!SaveSystem::LoadResources(resources)) SaveResources();
     resources.RestoreAllItemsDataReference();
 }
 
 void SaveController::SaveGameData() {
-    SaveSystem::Save(save_files::kGameData, *gamePlayController->gameData, "GameData Saved");
+    SaveSystem::SaveGameData(*gamePlayController->gameData);
 }
 
 void SaveController::LoadGameData() {
     GameData_Scriptable& gameData = *gamePlayController->gameData;
-    const bool loaded = SaveSystem::Load(save_files::kGameData, gameData);
+    const bool loaded = SaveSystem::LoadGameData(gameData);
     if (auto* console = FindFirst<VisibleConsole>()) {
         console->SetConsoleText(loaded ? ToJson(gameData, JsonForm::Indented) : "");
     }
@@ -103,7 +104,7 @@ void SaveController::LoadGameData() {
 }
 
 void SaveController::SaveInventoryData() {
-    SaveSystem::Save(save_files::kInventory, *gamePlayController->inventoryData, "✅ Inventory Saved");
+    SaveSystem::SaveInventoryData(*gamePlayController->inventoryData);
 }
 
 void SaveController::LoadInventoryData() {

@@ -10,6 +10,7 @@ class GamePlayController;
 class GridUnlocker;
 class Player;
 struct Building_Scriptable;
+struct BuildingsDataContainer_Scriptable;
 struct Scrolls_Scriptable;
 
 /// Writes the live records to their files on request. One comes with each home island and, as it is created, runs
@@ -79,6 +80,9 @@ private:
 
     /// True for the controller that comes with a later home island, and is gone once it has loaded.
     bool IsCopy() const;
+
+    /// Outlives the island's manager, as the buildings are also written from the far end of a trip.
+    BuildingsDataContainer_Scriptable* buildings_ = nullptr;
 };
 
 }  // namespace tide

@@ -12,12 +12,12 @@
 namespace tide {
 
 void SaveController::SaveGridsData() {
-    if (gridUnlocker) SaveSystem::Save(save_files::kGrids, gridUnlocker->gridsCollection);
+    if (gridUnlocker) SaveSystem::SaveGridsData(gridUnlocker->gridsCollection);
 }
 
 void SaveController::LoadGridsData() {
     if (!gridUnlocker) return;
-    const bool loaded = SaveSystem::LoadAsNew(save_files::kGrids, gridUnlocker->gridsCollection);
+    const bool loaded = SaveSystem::LoadGridsData(gridUnlocker->gridsCollection);
     gridUnlocker->SetGameObjects();
     if (!loaded) return SaveGridsData();
     Log::Info("GridsLoaded");
@@ -25,44 +25,45 @@ void SaveController::LoadGridsData() {
 
 void SaveController::SaveSpentMaterial() {
     const BoughtBuildings* bought = gamePlayController->boughtBuildings;
-    if (bought) SaveSystem::Save(save_files::kSpentMaterial, *bought, "Materials Saved");
+    if (bought) SaveSystem::SaveSpentMaterial(*bought);
 }
 
 void SaveController::LoadSpentMaterial() {
     BoughtBuildings* bought = gamePlayController->boughtBuildings;
-    if (bought && !SaveSystem::LoadAsNew(save_files::kSpentMaterial, *bought)) SaveSpentMaterial();
+    if (bought && !SaveSystem::LoadSpentMaterial(*bought)) SaveSpentMaterial();
 }
 
 void SaveController::SaveArmorData() {
     const ArmorData* armor = gamePlayController->armorData;
-    if (armor) SaveSystem::Save(save_files::kArmor, *armor, "Armor Saved");
+    if (armor) SaveSystem::SaveArmorData(*armor);
 }
 
 void SaveController::SaveBridgesData() {
-    if (bridgesController) SaveSystem::Save(save_files::kBridges, bridgesController->bridgesData, "Bridges Saved");
+    if (bridgesController) SaveSystem::SaveBridgesData(bridgesController->bridgesData);
 }
 
 void SaveController::LoadPurchases() {
-    if (ArmorData* armor = gamePlayController->armorData) SaveSystem::Load(save_files::kArmor, *armor);
-    if (bridgesController) SaveSystem::Load(save_files::kBridges, bridgesController->bridgesData);
+    if (ArmorData* armor = gamePlayController->armorData) SaveSystem::LoadArmorData(*armor);
+    if (bridgesController) SaveSystem::LoadBridgesData(bridgesController->bridgesData);
 }
 
 void SaveController::SaveBuildingsData() {
-    if (!buildingsManager) return;
-    for (const Building_Scriptable& building : buildingsManager->buildingsData->buildingsData) {
-        SaveSystem::Save(save_files::Building(building.name), building);
+    if (!buildings_) return;
+    bool allSaved = true;
+    for (const Building_Scriptable& building : buildings_->buildingsData) {
+        allSaved &= SaveSystem::SaveBuildingsData(building);
     }
-    Log::Info("Buildings Saved");
+    if (allSaved) Log::Info("Buildings Saved");
 }
 
 void SaveController::SaveSelectedBuildingData(Building_Scriptable& building) {
-    SaveSystem::Save(save_files::Building(building.name), building, "Selected Buildings Saved");
+    if (SaveSystem::SaveBuildingsData(building)) Log::Info("Selected Buildings Saved");
 }
 
 void SaveController::LoadBuildingsData() {
     if (!buildingsManager) return;
     for (Building_Scriptable& building : buildingsManager->buildingsData->buildingsData) {
-        if (SaveSystem::Load(save_files::Building(building.name), building)) {
+        if (SaveSystem::LoadBuildingsData(building)) {
             Log::Info("Buildings Loaded");
         } else {
             SaveSelectedBuildingData(building);

@@ -9,12 +9,12 @@
 namespace tide {
 
 void SaveController::SaveShips() {
-    SaveSystem::Save(save_files::kShips, *gamePlayController->playerShipsData);
+    SaveSystem::SaveShipsData(*gamePlayController->playerShipsData);
 }
 
 void SaveController::LoadShipsData() {
     PlayerShipsData& fleet = *gamePlayController->playerShipsData;
-    if (!SaveSystem::LoadAsNew(save_files::kShips, fleet)) return;
+    if (!SaveSystem::LoadShipsData(fleet)) return;
     std::erase(fleet.ownedShips, nullptr);
 
     bool movedCannons = false;

@@ -13,17 +13,17 @@ namespace tide {
 
 void SaveController::SaveExperience() {
     const ExperienceController* experience = gamePlayController->experienceController;
-    if (experience) SaveSystem::Save(save_files::kExperience, experience->experienceData, "Experience Saved");
+    if (experience) SaveSystem::SaveExperience(experience->experienceData);
 }
 
 void SaveController::LoadExperience() {
     ExperienceController* experience = gamePlayController->experienceController;
-    if (experience && !SaveSystem::LoadAsNew(save_files::kExperience, experience->experienceData)) SaveExperience();
+    if (experience && !SaveSystem::LoadExperience(experience->experienceData)) SaveExperience();
 }
 
 void SaveController::SavePlayerStats() {
     const PlayerStats_Scriptable* stats = gamePlayController->playerStats;
-    if (stats) SaveSystem::Save(save_files::kPlayerStats, *stats, "PlayerStats Saved");
+    if (stats) SaveSystem::SavePlayerStats(*stats);
 }
 
 void SaveController::IncreaseHealth() {
@@ -34,37 +34,37 @@ void SaveController::IncreaseHealth() {
 
 void SaveController::LoadPlayerStats() {
     PlayerStats_Scriptable* stats = gamePlayController->playerStats;
-    if (stats && !SaveSystem::Load(save_files::kPlayerStats, *stats)) SavePlayerStats();
+    if (stats && !SaveSystem::LoadPlayerStats(*stats)) SavePlayerStats();
 }
 
 void SaveController::SavePerksData() {
     const Perks_Scriptable* perks = gamePlayController->perksData;
-    if (perks) SaveSystem::Save(save_files::kPerks, *perks, "Perks Saved");
+    if (perks) SaveSystem::SavePerksData(*perks);
 }
 
 void SaveController::LoadPerksData() {
     Perks_Scriptable* perks = gamePlayController->perksData;
-    if (perks && !SaveSystem::Load(save_files::kPerks, *perks)) SavePerksData();
+    if (perks && !SaveSystem::LoadPerksData(*perks)) SavePerksData();
 }
 
 void SaveController::SaveArmyData() {
     const ArmyData* army = gamePlayController->armyData;
-    if (army) SaveSystem::Save(save_files::kArmy, *army);
+    if (army) SaveSystem::SaveArmyData(*army);
 }
 
 void SaveController::LoadArmyData() {
     ArmyData* army = gamePlayController->armyData;
-    if (army && !SaveSystem::LoadAsNew(save_files::kArmy, *army)) SaveArmyData();
+    if (army && !SaveSystem::LoadArmyData(*army)) SaveArmyData();
 }
 
 void SaveController::SaveWaveData() {
     const WaveController* waves = gamePlayController->waveController;
-    if (waves) SaveSystem::Save(save_files::kWave, waves->waveData, "WaveSaved");
+    if (waves) SaveSystem::SaveWaveData(waves->waveData);
 }
 
 void SaveController::LoadWaveData() {
     WaveController* waves = gamePlayController->waveController;
-    if (waves && !SaveSystem::Load(save_files::kWave, waves->waveData)) SaveWaveData();
+    if (waves && !SaveSystem::LoadWaveData(waves->waveData)) SaveWaveData();
 }
 
 }  // namespace tide

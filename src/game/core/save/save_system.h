@@ -9,9 +9,22 @@
 
 namespace tide {
 
+class ResourcesData_Scriptable;
 struct AllItemsData;
+struct ArmorData;
+struct ArmyData;
+struct BoughtBuildings;
+struct BridgesData;
+struct Building_Scriptable;
+struct ExperienceData;
+struct GameData_Scriptable;
+struct GridsCollection;
 struct InventoryData;
+struct Perks_Scriptable;
+struct PlayerShipsData;
+struct PlayerStats_Scriptable;
 struct Scrolls_Scriptable;
+struct WaveData;
 
 /// Knows the layout of the save folder, and reads or writes one file at a time, whole and at once.
 /// A damaged file is logged and set aside, and then counts as missing.
@@ -49,6 +62,35 @@ public:
         record = std::move(fresh);
         return true;
     }
+
+    // Each record's own file. A reader answers false, and leaves the record alone, when there is none.
+    static bool SaveGridsData(const GridsCollection& grids);
+    static bool LoadGridsData(GridsCollection& grids);
+    static bool SaveResources(const ResourcesData_Scriptable& resources);
+    static bool LoadResources(ResourcesData_Scriptable& resources);
+    static bool SaveExperience(const ExperienceData& experience);
+    static bool LoadExperience(ExperienceData& experience);
+    static bool SavePlayerStats(const PlayerStats_Scriptable& stats);
+    static bool LoadPlayerStats(PlayerStats_Scriptable& stats);
+    static bool SaveGameData(const GameData_Scriptable& gameData);
+    static bool LoadGameData(GameData_Scriptable& gameData);
+    static bool SavePerksData(const Perks_Scriptable& perks);
+    static bool LoadPerksData(Perks_Scriptable& perks);
+    static bool SaveArmyData(const ArmyData& army);
+    static bool LoadArmyData(ArmyData& army);
+    static bool SaveSpentMaterial(const BoughtBuildings& bought);
+    static bool LoadSpentMaterial(BoughtBuildings& bought);
+    static bool SaveWaveData(const WaveData& waves);
+    static bool LoadWaveData(WaveData& waves);
+    static bool SaveInventoryData(const InventoryData& inventory);
+    static bool SaveShipsData(const PlayerShipsData& fleet);
+    static bool LoadShipsData(PlayerShipsData& fleet);
+    static bool SaveArmorData(const ArmorData& armor);
+    static bool LoadArmorData(ArmorData& armor);
+    static bool SaveBridgesData(const BridgesData& bridges);
+    static bool LoadBridgesData(BridgesData& bridges);
+    static bool SaveBuildingsData(const Building_Scriptable& building);
+    static bool LoadBuildingsData(Building_Scriptable& building);
 
     /// Empty when there is no file.
     static InventoryData LoadInventoryData();

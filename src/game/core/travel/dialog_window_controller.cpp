@@ -42,9 +42,13 @@ void DialogWindowController::RefreshActionButtons() {
     const GamePlayController* game = GamePlayController::Find();
     if (!game) Log::Warning("DialogWindowController: GamePlayController с тегом 'GPC' не найден.");
     const std::string reason = game ? WhyNotSeaworthy(*game) : Localized("travel.chooseShip");
-    SeaHintText->text = Trimmed(reason);
-    SeaGoButton->interactable = SeaHintText->text.empty();
-    SeaHintText->object().SetActive(!SeaGoButton->interactable);
+    ApplyLock(Trimmed(reason));
+}
+
+void DialogWindowController::ApplyLock(std::string_view message) {
+    SeaGoButton->interactable = message.empty();
+    SeaHintText->text = message;
+    SeaHintText->object().SetActive(!message.empty());
 }
 
 std::string DialogWindowController::WhyNotSeaworthy(const GamePlayController& game) {

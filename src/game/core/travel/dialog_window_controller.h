@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -31,6 +32,8 @@ public:
 private:
     /// Empty when nothing stands in the way.
     static std::string WhyNotSeaworthy(const GamePlayController& game);
+    /// An empty message unlocks.
+    void ApplyLock(std::string_view message);
     void SignalReady();
 };
 

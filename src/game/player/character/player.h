@@ -110,6 +110,8 @@ public:
     /// Puts away whatever he holds, and takes up this.
     void Hold(const ItemPtr& item);
     void HideAllTools();
+    /// Asks among the counted goods, not among the items that he can wear.
+    bool AxeIsAvialable() const { return GetResourceCount("Axe") > 0; }
     int GetCurrentAmmoCount() const;
     /// The resource that the worn gun fires; empty, with a warning where one is due, when there is none.
     std::string GetAmmoName() const;

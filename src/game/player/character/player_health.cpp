@@ -67,7 +67,7 @@ bool Player::Dodges() {
     const int roll = Random().Range(0, 101);
     if (roll >= kDodgeRolls) return false;
     Log::Warning("Chance is: {}", roll);
-    dodgeAttack.Spawn(PopupPosition() + kUp);
+    dodgeAttack.Spawn(PopupPosition());
     return true;
 }
 

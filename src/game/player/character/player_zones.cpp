@@ -113,8 +113,10 @@ void Player::LeavePortal(Object& portal) {
 Routine Player::GoToWorldOrScene(std::string sceneType) {
     changingScene = true;
     if (sceneType == "Base") {
+        const bool wasAlive = alive;
         co_await WaitSeconds(2);
-        gamePlayController->ActivateBaseButton();
+        // One who fell behind the loading window on his way home has been revived there by now.
+        if (alive == wasAlive) gamePlayController->ActivateBaseButton();
     } else if (gamePlayController->internetController->CheckTheInternetConnection()) {
         ScenesTimerScript& timer = *gamePlayController->scenesTimerScript;
         if (sceneType == "Dungeon") Log::Warning("CURRENT SCENE TYPE IS {}", sceneType);
