@@ -1,6 +1,8 @@
 #include "content/scenes/scene_list.h"
 
 #include "content/scenes/boot/boot_scene.h"
+#include "content/scenes/dungeon/dungeon_scene.h"
+#include "content/scenes/raids/raid_island.h"
 #include "content/scenes/home/game_scene.h"
 #include "content/scenes/sea/sea_scene.h"
 #include "content/scenes/workshop/workshop_scene.h"
@@ -12,6 +14,8 @@ void RegisterScenes() {
     // The loading window knows the home island as build index 1, and the intro as 2.
     Scenes::Register(BootScene());
     Scenes::Register(GameScene());
+    for (const Scene& scene : {JungleIslandScene(), DesertIslandScene(), AshIslandScene()}) Scenes::Register(scene);
+    Scenes::Register(DungeonScene());
     Scenes::Register(SeaScene());
     Scenes::Register(WorkshopScene());
 }

@@ -14,6 +14,7 @@
 #include "content/windows/items/item_windows.h"
 #include "content/windows/quests/mission_panel.h"
 #include "content/windows/village/village_windows.h"
+#include "content/windows/raids/raid_windows.h"
 #include "engine/scene/prefab.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/controller/lifetime.h"
@@ -48,6 +49,7 @@ void AddFeatures(GamePlayController& game) {
     AddSkillCardsWindow(game);
     AddSettingsWindow(game);
     AddTravelDialogs(game);
+    AddRaidWindows(game);
     AddDailyRewards(game);
 }
 

@@ -3,8 +3,10 @@
 #include "content/prefabs/controller/controller.h"
 #include "content/scenes/home/beach_nodes.h"
 #include "content/scenes/home/home_defences.h"
+#include "content/prefabs/portals/portals.h"
 #include "content/scenes/home/home_land.h"
 #include "content/scenes/home/home_village.h"
+#include "content/scenes/home/home_layout.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
@@ -21,6 +23,8 @@ void BuildHomeIsland() {
     PlaceBeachNodes();
     PlaceGridAreas();
     PlaceVillage();
+    Place(DungeonPortalPrefab(), home::kDungeonPortal.position);
+    Place(TravelPortalPrefab(), home::kTravelPortal.position);
     // Takes over from the boot scene's window, so that the title fades instead of vanishing.
     if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);
 }

@@ -10,6 +10,7 @@
 #include "game/player/cards/round_skills_manager.h"
 #include "game/player/character/player.h"
 #include "game/player/progression/experience_controller.h"
+#include "game/player/runs/collected_at_scene.h"
 
 namespace tide {
 namespace {
@@ -43,6 +44,9 @@ Routine Player::CollectResource(Ref<ItemScript> drop) {
 }
 
 void Player::CreditLoot(const std::string& itemName, int count) {
+    if (gamePlayController->currentScene == CurrentScene::World) {
+        return gamePlayController->collectedAtScene->Tally(itemName);
+    }
     Log::Info("Collecting");
     AddToResourceCount(itemName, count);
     gamePlayController->saveController->SaveResources();
