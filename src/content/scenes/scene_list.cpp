@@ -2,8 +2,8 @@
 
 #include "content/scenes/boot/boot_scene.h"
 #include "content/scenes/dungeon/dungeon_scene.h"
-#include "content/scenes/raids/raid_island.h"
 #include "content/scenes/home/game_scene.h"
+#include "content/scenes/raids/raid_island.h"
 #include "content/scenes/sea/sea_scene.h"
 #include "content/scenes/workshop/workshop_scene.h"
 #include "engine/scene/scenes.h"

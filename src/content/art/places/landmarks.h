@@ -30,6 +30,8 @@ Prop Temple();
 /// One pair of a leviathan's ribs, which arch over a path five units wide.
 Prop Ribs();
 Prop LeviathanSkull();
+/// A pond, six units across.
+Prop Oasis();
 Prop Obelisk();
 /// Nine units square.
 Prop Pyramid();

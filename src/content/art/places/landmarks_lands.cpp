@@ -111,7 +111,8 @@ Prop Temple() {
 Prop Ribs() {
     const auto build = [](MeshBuilder& b) {
         b.Paint(kBone, 0.03f).Mirrored([&] {
-            b.Hose({{2.6f, -0.1f, 0}, {3, 1.1f, 0}, {2.7f, 2.3f, 0.1f}, {1.9f, 3.2f, 0.25f}, {1, 3.6f, 0.4f}}, 0.3f, 0.06f);
+            b.Hose({{2.6f, -0.1f, 0}, {3, 1.1f, 0}, {2.7f, 2.3f, 0.1f}, {1.9f, 3.2f, 0.25f}, {1, 3.6f, 0.4f}}, 0.3f,
+                   0.06f);
         });
         b.Paint(kSandWet, 0.04f).Mirrored([&] { b.Lump({2.6f, 0, 0}, {0.6f, 0.25f, 0.55f}, 0.15f, 0); });
     };
@@ -120,15 +121,41 @@ Prop Ribs() {
 
 Prop LeviathanSkull() {
     const auto build = [](MeshBuilder& b) {
-        b.Paint(kBone, 0.03f).Box({0, 0.9f, 0.3f}, {2.3f, 1.9f, 2}, 0.5f).Box({0, 0.6f, -1.2f}, {1.4f, 0.8f, 1.8f}, 0.2f);
+        b.Paint(kBone, 0.03f)
+            .Box({0, 0.9f, 0.3f}, {2.3f, 1.9f, 2}, 0.5f)
+            .Box({0, 0.6f, -1.2f}, {1.4f, 0.8f, 1.8f}, 0.2f);
         b.Mirrored([&] {
-            b.Paint(kBone).Hose({{0.9f, 1.4f, 0.4f}, {1.8f, 1.7f, 0.3f}, {2.1f, 2.6f, 0}, {1.7f, 3.3f, -0.2f}}, 0.34f, 0.02f);
+            b.Paint(kBone).Hose({{0.9f, 1.4f, 0.4f}, {1.8f, 1.7f, 0.3f}, {2.1f, 2.6f, 0}, {1.7f, 3.3f, -0.2f}}, 0.34f,
+                                0.02f);
             for (float z : {-1.9f, -1.4f, -0.9f}) b.Tube({0.62f, 0.4f, z}, {0.72f, -0.1f, z}, 0.15f, 0, 4);
             b.Paint(kWoodDark.Shade(0.6f)).Lump({0.56f, 1.35f, -0.56f}, {0.34f, 0.32f, 0.18f}, 0, 0);
             b.Box({0.22f, 1, -1.7f}, {0.16f, 0.04f, 0.3f});
         });
     };
     return {SharedMesh("LeviathanSkull", build), 1.6f};
+}
+
+Prop Oasis() {
+    const auto build = [](MeshBuilder& b) {
+        const auto patch = [&](Color color, float radius, float height) {
+            constexpr int kCorners = 14;
+            std::vector<Vec2> outline;
+            for (int corner = 0; corner < kCorners; ++corner) {
+                const float angle = 2 * kPi * static_cast<float>(corner) / kCorners;
+                outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * radius * b.Dice().Range(0.93f, 1.07f));
+            }
+            b.Paint(color).Prism({}, outline, height);
+        };
+        patch(kGrass, 4.1f, 0.02f);
+        patch(kFoam, 3, 0.03f);
+        patch(kShallows, 2.75f, 0.04f);
+        patch(Lerp(kShallows, kDeepSea, 0.45f), 1.7f, 0.05f);
+        b.Around(5, [&](int index) {
+            b.Paint(kLeaf).Disc({0.4f, 0.06f, b.Dice().Range(1.1f, 2.2f)}, 0.32f, 6);
+            if (index % 2 == 0) b.Paint(kSandstone, 0.08f).Lump({0, 0.1f, 3}, {0.5f, 0.32f, 0.38f}, 0.2f, 0);
+        });
+    };
+    return {SharedMesh("Oasis", build), 2.7f};
 }
 
 Prop Obelisk() {

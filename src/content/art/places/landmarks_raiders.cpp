@@ -96,7 +96,8 @@ Object& PlaceBrazier(Object& parent, Vec3 position, float range) {
     Place(effects::Fire(), kUp * kRim, 0, &brazier).SetLocalScale(0.75f);
     Light& light = brazier.AddChild("Light", kUp * 1.4f).Add<Light>();
     light.kind = Light::Kind::Point;
-    light.color = Lerp(kFire, kLamp, 0.6f);
+    light.color = Lerp(kFire, kLamp, 0.15f);
+    light.intensity = 0.55f;
     light.range = range;
     light.flicker = 0.3f;
     return brazier;

@@ -41,9 +41,11 @@ MeshPtr WhirlMesh(const std::string& name, Color eye, Color arm, Color gap) {
             };
             for (int ring = 0; ring < kRings; ++ring) {
                 const Color inner = color(ring), outer = color(ring + 1);
-                b.Triangle(corner(sector, ring), corner(sector, ring + 1), corner(sector + 1, ring + 1), inner, outer, outer);
+                b.Triangle(corner(sector, ring), corner(sector, ring + 1), corner(sector + 1, ring + 1), inner, outer,
+                           outer);
                 if (ring == 0) continue;
-                b.Triangle(corner(sector, ring), corner(sector + 1, ring + 1), corner(sector + 1, ring), inner, outer, inner);
+                b.Triangle(corner(sector, ring), corner(sector + 1, ring + 1), corner(sector + 1, ring), inner, outer,
+                           inner);
             }
         }
     });
@@ -63,10 +65,13 @@ void ModelStoneRing(MeshBuilder& b) {
     b.Paint(kStoneDark, 0.04f).Box({0, 0.1f, 0.15f}, {3.3f, 0.2f, 1.4f}, 0.06f);
     AroundWhirl(b, 10, [&](int index) {
         const bool isKey = index % 2 == 0;
-        b.Paint(isKey ? kStoneLight : kStone, 0.04f).Box({}, {0.92f, isKey ? 0.62f : 0.46f, isKey ? 0.7f : 0.55f}, 0.08f);
+        b.Paint(isKey ? kStoneLight : kStone, 0.04f)
+            .Box({}, {0.92f, isKey ? 0.62f : 0.46f, isKey ? 0.7f : 0.55f}, 0.08f);
         if (isKey) b.PaintGlow(kEnergy).At({0, 0, -0.35f}, {0, 0, 45}, [&] { b.Box({}, {0.22f, 0.22f, 0.05f}); });
     });
-    b.Mirrored([&] { b.At({1.6f, 0, -0.35f}, {}, Vec3(0.65f), [&] { b.Append(*landmarks::Crystals(kEnergy, 0.7f).mesh); }); });
+    b.Mirrored([&] {
+        b.At({1.6f, 0, -0.35f}, {}, Vec3(0.65f), [&] { b.Append(*landmarks::Crystals(kEnergy, 0.7f).mesh); });
+    });
 }
 
 void ModelCaveMouth(MeshBuilder& b) {
@@ -81,7 +86,9 @@ void ModelCaveMouth(MeshBuilder& b) {
             b.Tube({0.68f, 2.45f, -0.35f}, {0.6f, 1.85f, -0.35f}, 0.15f, 0, 4);
         });
     });
-    b.Mirrored([&] { b.At({1.65f, 0, -0.5f}, {}, Vec3(0.6f), [&] { b.Append(*landmarks::Crystals(kMagic, 0.7f).mesh); }); });
+    b.Mirrored([&] {
+        b.At({1.65f, 0, -0.5f}, {}, Vec3(0.6f), [&] { b.Append(*landmarks::Crystals(kMagic, 0.7f).mesh); });
+    });
 }
 
 void ModelGoldenArch(MeshBuilder& b) {
@@ -110,8 +117,8 @@ PortalScript& BuildPortal(Object& root, Object& zone, PortalType type, const Por
     Light& glow = root.AddChild("Glow", {0, 1.2f, -0.8f}).Add<Light>();
     glow.kind = Light::Kind::Point;
     glow.color = look.arm;
-    glow.intensity = 0.7f;
-    glow.range = 3.6f;
+    glow.intensity = 0.22f;
+    glow.range = 3.2f;
 
     StateMachine machine;
     machine.Add("Open", Clip(3).Loop().Rotation("Whirl", {{0, {}}, {3, {0, 0, 360}, Ease::Linear}}));
@@ -145,7 +152,7 @@ Prefab DungeonPortalPrefab() {
 
 Prefab HomePortalPrefab() {
     const auto build = [](Object& root) {
-        Object& zone = root.AddChild("Zone", {0, 0, -0.3f});
+        Object& zone = root.AddChild("Zone", {0, 0, -0.6f});
         zone.SetTag(tags::kPortal);
         zone.SetLayer(layers::kZone);
         zone.Add<BoxCollider>(Vec3(1, 2, 0.7f), kUp).SetTrigger();

@@ -24,7 +24,7 @@ constexpr float kWallDepth = 0.7f;
 constexpr float kWaterLevel = -0.45f;
 constexpr int kRowsInChunk = 3;
 
-constexpr Color kPaving = Color::Hex(0x8D8AA0);
+constexpr Color kPaving = Color::Hex(0x8A8494);
 constexpr Color kMasonry = Color::Hex(0x77739A);
 constexpr Color kGrout = Color::Hex(0x45415C);
 constexpr Color kGlowingWater = Color::Hex(0x1E9E9A);
@@ -64,7 +64,8 @@ void Flood(MeshBuilder& b) {
     FlatSquare(b.PaintGlow(kGlowingWater, 0.8f), kUp * kWaterLevel, Vec2(kHalf));
     for (int glint = 0; glint < 3; ++glint) {
         const Vec2 spot = b.Dice().InsideUnitCircle() * 0.7f;
-        FlatSquare(b.PaintGlow(kShallows, 0.8f), {spot.x, kWaterLevel + 0.01f, spot.y}, {b.Dice().Range(0.12f, 0.3f), 0.03f});
+        FlatSquare(b.PaintGlow(kShallows, 0.8f), {spot.x, kWaterLevel + 0.01f, spot.y},
+                   {b.Dice().Range(0.12f, 0.3f), 0.03f});
     }
 }
 
@@ -99,7 +100,8 @@ void PlaceTorch(Object& parent, Vec3 square, const Side& side) {
     Place(effects::Fire(), kHead, 0, &torch).SetLocalScale(0.45f);
     Light& light = torch.AddChild("Light", kHead + Vec3(0, 0.2f, -0.3f)).Add<Light>();
     light.kind = Light::Kind::Point;
-    light.color = Lerp(kFire, kLamp, 0.7f);
+    light.color = Lerp(kFire, kLamp, 0.15f);
+    light.intensity = 0.55f;
     light.range = 5;
     light.halo = 0.9f;
     light.flicker = 0.25f;

@@ -24,7 +24,7 @@ using namespace landmarks;
 // See `Furnish` for what the letters stand for.
 constexpr std::string_view kPlan[]{
     "     C$C     ",  // The hoard.
-    "   *..=..*   ",  //
+    "   *.....*   ",  //
     "   ...B...   ",  // The boss's hall.
     "   k..=...   ",  //
     "   ...=..k   ",  //
@@ -113,7 +113,7 @@ void PlaceCrystals(Object& crypt, Vec3 spot) {
     Light& glow = PlaceProp(crypt, Crystals(kEnergy, 0.8f), spot, spot.z * 30).AddChild("Glow", kUp).Add<Light>();
     glow.kind = Light::Kind::Point;
     glow.color = kEnergy;
-    glow.intensity = 0.7f;
+    glow.intensity = 0.4f;
     glow.range = 3.6f;
 }
 

@@ -30,8 +30,8 @@ void Pool(RaidIsland& island, Vec2 place, float scale) {
     Object& pool = island.Put(LavaPool(RoundToInt(place.y) % 2), place, place.y * 40, scale);
     Light& glow = pool.AddChild("Glow", kUp * 0.8f).Add<Light>();
     glow.kind = Light::Kind::Point;
-    glow.color = palette::kFire;
-    glow.intensity = 0.7f;
+    glow.color = Lerp(palette::kFire, palette::kDanger, 0.4f);
+    glow.intensity = 0.5f;
     glow.range = 3 * scale;
     glow.flicker = 0.2f;
     Place(effects::Glitter(palette::kFire), kUp * 0.6f, 0, &pool);

@@ -16,10 +16,11 @@ IslandPlan Plan() {
     IslandPlan plan(themes::Desert());
     plan.seed = 34;
     plan.land.Circle({0, 1}, 6.8f).Box({0.5f, 15}, {13, 20}, 5).Circle(kOasis, 10.5f).Box({0, 47}, {10, 14}, 2);
-    plan.land.Box({0, 62}, {18, 20}, 7).Circle({0, 73}, 7).Cut(kOasis, kOasis, 5);
-    plan.sand.Circle({0, -2}, 7).Circle(kOasis, 3.6f).Circle({-9, 17}, 4);
+    plan.land.Box({0, 62}, {18, 20}, 7).Circle({0, 73}, 7);
+    plan.sand.Circle({0, -2}, 7).Circle({-9, 17}, 4);
     plan.paths.Trail({{0, 2}, {1, 8}, {1, 20}, {0, 25}}, 2.2f).Trail({{0, 41}, {0, 62}}, 2.6f).Circle({0, 60}, 4.4f);
     for (float side : {-1.0f, 1.0f}) plan.paths.Trail({{0, 24}, {6 * side, 28}, {6 * side, 38}, {0, 42}}, 2);
+    plan.tidy.Circle(kOasis, 4.4f);
     plan.open.Circle({-3.2f, 0.5f}, 3.6f).Box({0, -4}, {8, 6}, 1).Box({0, 47.5f}, {14, 4}, 1).Circle(kOasis, 9);
     return plan;
 }
@@ -34,7 +35,8 @@ void Boneyard(RaidIsland& island) {
     island.Put(Totem(), {-2.4f, 22});
 }
 
-void Oasis(RaidIsland& island) {
+void Wells(RaidIsland& island) {
+    island.Put(Oasis(), kOasis);
     island.Put(Palm(0, palette::kGrass), kOasis + Vec2(-2.6f, 2.9f), 40);
     island.Put(Palm(1), kOasis + Vec2(2.9f, 2.6f), 200);
     island.Put(Palm(2), kOasis + Vec2(0.2f, 3.9f), 110);
@@ -74,10 +76,10 @@ void Avenue(RaidIsland& island) {
 
 void Populate(RaidIsland& island) {
     Boneyard(island);
-    Oasis(island);
+    Wells(island);
     Avenue(island);
     island.Scatter({Cactus(0), Cactus(1), Rock(1, kSandstone)}, 12, 2);
-    island.Scatter({Bones(0), Bones(1), Fern(Color::Hex(0xA9A650))}, 24, 0.6f);
+    island.Scatter({Bones(0), Fern(Color::Hex(0xA9A650)), Fern(Color::Hex(0x8FA552))}, 20, 0.6f);
 }
 
 }  // namespace

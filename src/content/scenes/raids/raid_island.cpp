@@ -31,6 +31,9 @@ Scene RaidIsland::MakeScene(const Design& design) {
         AddDaylight(island.plan_.theme);
         Object::Create("StartPos").SetTag(tags::kStartPos);
         island.Stand(HomePortalPrefab(), kHomePortal, 2.4f);
+        island.Put(scenery::Rowboat(), {2.6f, -3.4f}, 35);
+        island.Put(scenery::Driftwood(), {-2.4f, -3}, 70);
+        island.Put(scenery::Signpost(), {1.9f, 2.4f});
         design.populate(island);
 
         Object& raid = Object::Create("Raid");

@@ -18,7 +18,8 @@
 namespace tide {
 namespace {
 
-/// Counts a raid's targets down on the heads-up display, points to the nearest, and calls the raid off if the hero falls.
+/// Counts a raid's targets down on the heads-up display, points to the nearest, and calls the raid off if the hero
+/// falls.
 class RaidDisplay : public Component {
 public:
     RaidDisplay(GamePlayController& game, EnemyIslandScript& raid) : game_(game), raid_(raid) {}
@@ -30,7 +31,7 @@ private:
         bar.SetSiblingIndex(0);
         count_ = AddBarText(*bar_, 19);
         AddIcon(bar, "raider", Centered(Pin::kLeft, {-6, 0}, {48, 48}));
-        compass_ = AddIcon(bar, "arrow_right", Centered(Pin::kRight, {10, 0}, {42, 42})).object();
+        compass_ = AddIcon(bar, "compass_arrow", Centered(Pin::kRight, {10, 0}, {42, 42})).object();
         Start(Follow());
     }
 
@@ -55,9 +56,9 @@ private:
         if (targets.empty()) return;
 
         const Vec3 hero = game_->player->object().Position();
-        const Object* nearest =
-            std::ranges::min(targets, {}, [hero](const Object* target) { return SqrDistance(target->Position(), hero); });
-        compass_->SetLocalRotation(Euler(0, 0, 90 - Heading(nearest->Position() - hero)));
+        const Object* nearest = std::ranges::min(
+            targets, {}, [hero](const Object* target) { return SqrDistance(target->Position(), hero); });
+        compass_->SetLocalRotation(Euler(0, 0, -Heading(nearest->Position() - hero)));
     }
 
     Ref<GamePlayController> game_;
@@ -129,8 +130,9 @@ void AnnouncePlace(const std::string& nameKey, const std::string& hintKey) {
     AddLabel(banner, hintKey, Sized(330, 54), kLabelText.Size(20));
 
     StateMachine machine;
-    machine.Add("Show", Clip(kSeconds).Scale(
-                            "Banner", {{0.6f, 0}, {1, 1, Ease::OutBack}, {kSeconds - 0.3f, 1}, {kSeconds, 0, Ease::In}}));
+    machine.Add("Show",
+                Clip(kSeconds).Scale(
+                    "Banner", {{0.6f, 0}, {1, 1, Ease::OutBack}, {kSeconds - 0.3f, 1}, {kSeconds, 0, Ease::In}}));
     root.Add<Animator>(std::move(machine));
     Destroy(root, kSeconds);
 }
