@@ -11,6 +11,7 @@
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/core/travel/dialog_window_controller.h"
+#include "game/core/travel/internet_controller.h"
 #include "game/player/character/player.h"
 #include "game/player/enemies/enemy_type.h"
 #include "game/player/runs/enemy_island_script.h"
@@ -31,6 +32,10 @@ GamePlayController& Game() {
 
 bool IsLoading() {
     return Game().scenesController->loadingScreen->object().IsActive();
+}
+
+const Object& DialogOf(Portal portal) {
+    return portal == Portal::ToWorld ? *Game().sceneChange : *Game().dungeonDialog;
 }
 
 Vec3 SpotOf(Autoplayer& player, Portal portal) {
@@ -59,14 +64,15 @@ void StepIntoPortal(Autoplayer& player, Portal portal) {
     const Vec3 spot = SpotOf(player, portal);
     const Vec3 doorstep = spot - kForward * 2.2f;
     player.WalkTo(doorstep);
-    player.KeepOn(
-        "the portal", [&] { return portal == Portal::ToBase ? IsLoading() : player.DistanceTo(spot) < 0.5f; },
-        [&] { player.StepToward(spot); });
+    const auto hasAnswered = [&] {
+        if (portal == Portal::ToBase) return IsLoading();
+        return DialogOf(portal).IsActive() || Game().internetController->noNetworkDialog->IsActive();
+    };
+    player.KeepOn("the portal", hasAnswered, [&] { player.StepToward(spot); });
 }
 
 void OpenPortal(Autoplayer& player, Portal portal) {
-    const Object& dialog = portal == Portal::ToWorld ? *Game().sceneChange : *Game().dungeonDialog;
-    const auto& states = *dialog.Get<DialogWindowController>();
+    const auto& states = *DialogOf(portal).Get<DialogWindowController>();
     const auto isOffered = [&] { return states.actionDialog->IsActive(); };
     const auto tryOnce = [&] {
         if (Game().waveController->waveStarted) player.Expect(WinWave(player), "to outlive the wave");

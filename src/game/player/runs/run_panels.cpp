@@ -56,8 +56,8 @@ void AttackPanel::OnEnable() {
     allWood->text = std::to_string(wood);
     requieredIron->text = std::to_string(reqIron);
     requieredWood->text = std::to_string(reqWood);
-    allIron->color = AmountColor(iron >= reqIron);
-    allWood->color = AmountColor(wood >= reqWood);
+    TintAmount(*allIron, iron >= reqIron);
+    TintAmount(*allWood, wood >= reqWood);
     attackButton->interactable = iron >= reqIron && wood >= reqWood;
 }
 
