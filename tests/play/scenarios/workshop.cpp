@@ -1,10 +1,12 @@
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/play/scenario.h"
 
 namespace tide {
 
-// Round the obstacles with the chaser behind, onto the plate that drops crates, and through the window of widgets.
+// Round the obstacles with the chaser behind, onto the plate that drops crates, through the window of widgets, and
+// from the tool bench to the home island.
 SCENARIO(workshop) {
     player.Launch("Workshop");
     player.Wait(3);
@@ -28,6 +30,17 @@ SCENARIO(workshop) {
     player.Expect(list.VerticalPosition() < 1, "the window scrolls");
     player.Shot("scrolled");
     player.Tap("WidgetGallery/Close");
+
+    player.WalkTo({-4, 0, 15});
+    player.Tap("OpenTools");
+    player.Tap("ToolWindow/DailyRewards");
+    player.Wait(1);
+    player.Shot("calendar");
+    player.Tap("DailyRewardsWindow/Close");
+    player.Tap("OpenTools");
+    player.Tap("ToolWindow/GoToBase");
+    player.WaitUntil("the home island", [] { return Scenes::Active().name == "GameScene"; });
+    player.Wait(2);
 }
 
 }  // namespace tide

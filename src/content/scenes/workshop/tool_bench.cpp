@@ -11,6 +11,7 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/interface/widgets.h"
+#include "game/core/scenes/scenes_controller.h"
 #include "game/core/tools/component_copier.h"
 #include "game/core/tools/developer_tools.h"
 #include "game/core/tools/skinned_mesh_tools.h"
@@ -103,7 +104,7 @@ void PlaceToolBench(GamePlayController& game, Vec3 center) {
 
     const Window window = AddWindow(
         site, "ToolWindow",
-        {.titleKey = "workshop.tools", .size = {516, 280}, .modal = false, .pin = Pin::kBottom, .offset = {0, 16}});
+        {.titleKey = "workshop.tools", .size = {516, 346}, .modal = false, .pin = Pin::kBottom, .offset = {0, 16}});
     window.root.Add<DisableTracker>();
     DisableScript& closer = site.Add<DisableScript>();
     closer.referenceGo = window.root;
@@ -117,6 +118,11 @@ void PlaceToolBench(GamePlayController& game, Vec3 center) {
     AddCommand(grid, "NormalSpeed", [&game] { game.NormalSpeed(); });
     AddCommand(grid, "UIPoofEffect", [&game] { game.UIPoofEffect(); });
     AddCommand(grid, "SetIsStopped", [&agent, stopped = false]() mutable { agent.SetIsStopped(stopped = !stopped); });
+    AddCommand(grid, "DailyRewards", [&game, &closer] {
+closer.DisableGO();
+game.object().FindChild("DailyRewardsWindow")->SetActive(true);
+});
+    AddCommand(grid, "GoToBase", [&game] { game.scenesController->GoToBase(); });
     AddCommand(grid, "DisableGO", [&closer] { closer.DisableGO(); });
 
     ColorChanger& changer = grid.Add<ColorChanger>();

@@ -2,6 +2,7 @@
 
 #include "content/art/terrain/island.h"
 #include "content/prefabs/controller/controller.h"
+#include "content/scenes/home/home_sky.h"
 #include "content/scenes/workshop/combat_yard.h"
 #include "content/scenes/workshop/figure_line_up.h"
 #include "content/scenes/workshop/hero_corner.h"
@@ -40,7 +41,7 @@ void BuildWorkshop() {
     Object::Create("StartPos", kPlayground).SetTag(tags::kStartPos);
     GamePlayController& game = PlaceGameController();
     BuildIsland("Workshop", WorkshopIsland);
-    AddDaylight(themes::Meadow());
+    BuildHomeSky();
 
     PlacePlayground(kPlayground);
     PlaceSoundStage(kSoundStage);

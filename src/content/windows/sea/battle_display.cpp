@@ -1,8 +1,10 @@
+#include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "content/windows/sea/sea_windows.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
+#include "game/sea/ships/ship.h"
 
 namespace tide {
 namespace {
@@ -32,6 +34,21 @@ Prefab CannonIcon() {
             }};
 }
 
+bool IsAfloat(const Object* ship) {
+    return ship && ship->Get<Ship>()->isAlive;
+}
+
+/// What to do next: how to fight, or, once the player's ship is lost, where to go.
+void AddAdvice(GamePlayController& game, Object& screen) {
+    Text& hint = AddLabel(screen, "sea.hint", Pinned(Pin::kBottom, {0, 14}, {490, 40}), kSmallText);
+    ShowOnHudWhile(game, hint.object(),
+                   [&game] { return IsAfloat(game.playerShip) && IsAfloat(game.playerShip->Get<Ship>()->target); });
+
+    Object& notice = AddPanel(screen, "Sunk", Pinned(Pin::kTop, {0, -216}, {420, 72}), Surface::Shade);
+    AddLabel(notice, "sea.sunk", Filling(8), kLabelText);
+    ShowOnHudWhile(game, notice, [&game] { return game.playerShip && !IsAfloat(game.playerShip); });
+}
+
 }  // namespace
 
 void AddSeaBattleDisplay(GamePlayController& game) {
@@ -53,9 +70,10 @@ void AddSeaBattleDisplay(GamePlayController& game) {
     display.enemyHealthSlider = enemy.bar;
     display.enemyHealthText = enemy.health;
 
-    display.cannonIconsContainer = AddRow(screen, "Cannons", Pinned(Pin::kBottom, {0, 58}, {440, 64}), 6);
+    // Up the edge, as the player's ship keeps to the lower middle.
+    display.cannonIconsContainer = AddColumn(screen, "Cannons", Pinned(Pin::kBottomLeft, {14, 64}, {64, 420}), 6, Pin::kBottom);
     display.cannonIconPrefab = CannonIcon();
-    AddLabel(screen, "sea.hint", Pinned(Pin::kBottom, {0, 14}, {490, 40}), kSmallText);
+    AddAdvice(game, screen);
 
     AddButton(screen, "SailHome", Pinned(Pin::kTopLeft, {14, -14}, {170, 56}),
               {.key = "sea.home", .icon = "home", .tone = Tone::Blue, .fontSize = 22})
