@@ -119,9 +119,9 @@ void PlaceToolBench(GamePlayController& game, Vec3 center) {
     AddCommand(grid, "UIPoofEffect", [&game] { game.UIPoofEffect(); });
     AddCommand(grid, "SetIsStopped", [&agent, stopped = false]() mutable { agent.SetIsStopped(stopped = !stopped); });
     AddCommand(grid, "DailyRewards", [&game, &closer] {
-closer.DisableGO();
-game.object().FindChild("DailyRewardsWindow")->SetActive(true);
-});
+        closer.DisableGO();
+        game.object().FindChild("DailyRewardsWindow")->SetActive(true);
+    });
     AddCommand(grid, "GoToBase", [&game] { game.scenesController->GoToBase(); });
     AddCommand(grid, "DisableGO", [&closer] { closer.DisableGO(); });
 

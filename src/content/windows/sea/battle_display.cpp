@@ -71,7 +71,8 @@ void AddSeaBattleDisplay(GamePlayController& game) {
     display.enemyHealthText = enemy.health;
 
     // Up the edge, as the player's ship keeps to the lower middle.
-    display.cannonIconsContainer = AddColumn(screen, "Cannons", Pinned(Pin::kBottomLeft, {14, 64}, {64, 420}), 6, Pin::kBottom);
+    display.cannonIconsContainer =
+        AddColumn(screen, "Cannons", Pinned(Pin::kBottomLeft, {14, 64}, {64, 420}), 6, Pin::kBottom);
     display.cannonIconPrefab = CannonIcon();
     AddAdvice(game, screen);
 

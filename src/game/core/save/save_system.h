@@ -23,6 +23,7 @@ struct InventoryData;
 struct Perks_Scriptable;
 struct PlayerShipsData;
 struct PlayerStats_Scriptable;
+struct QuestSaveData;
 struct Scrolls_Scriptable;
 struct WaveData;
 
@@ -89,6 +90,8 @@ public:
     static bool LoadArmorData(ArmorData& armor);
     static bool SaveBridgesData(const BridgesData& bridges);
     static bool LoadBridgesData(BridgesData& bridges);
+    static bool SaveQuestData(const QuestSaveData& progress);
+    static bool LoadQuestData(QuestSaveData& progress);
     static bool SaveBuildingsData(const Building_Scriptable& building);
     static bool LoadBuildingsData(Building_Scriptable& building);
 

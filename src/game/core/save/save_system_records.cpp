@@ -13,6 +13,7 @@
 #include "game/player/data/perks_data.h"
 #include "game/player/data/player_stats.h"
 #include "game/player/data/wave_data.h"
+#include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
 
 namespace tide {
@@ -115,6 +116,14 @@ bool SaveSystem::SaveBridgesData(const BridgesData& bridges) {
 
 bool SaveSystem::LoadBridgesData(BridgesData& bridges) {
     return Load(save_files::kBridges, bridges);
+}
+
+bool SaveSystem::SaveQuestData(const QuestSaveData& progress) {
+    return Save(save_files::kQuest, progress);
+}
+
+bool SaveSystem::LoadQuestData(QuestSaveData& progress) {
+    return Load(save_files::kQuest, progress);
 }
 
 bool SaveSystem::SaveBuildingsData(const Building_Scriptable& building) {

@@ -65,7 +65,7 @@ void QuestManager::OnStart() {
 
 void QuestManager::Resume() {
     QuestSaveData saved;
-    if (!SaveSystem::Load(save_files::kQuest, saved)) {
+    if (!SaveSystem::LoadQuestData(saved)) {
         Log::Info("ℹ questData.json не найден → первый запуск");
         return StartFirstQuest();
     }
@@ -136,9 +136,9 @@ Routine QuestManager::ShowReward(const QuestData_Scriptable* quest, RoutineHandl
 }
 
 void QuestManager::SaveProgress() const {
-    SaveSystem::Save(save_files::kQuest, QuestSaveData{.currentQuestID = currentQuest ? currentQuest->questID : "",
-                                                       .currentProgress = currentProgress,
-                                                       .finishedAll = !currentQuest});
+    SaveSystem::SaveQuestData(QuestSaveData{.currentQuestID = currentQuest ? currentQuest->questID : "",
+                                            .currentProgress = currentProgress,
+                                            .finishedAll = !currentQuest});
 }
 
 void QuestManager::ShowProgress(int progress, int max) const {
