@@ -8,7 +8,6 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/inventory_data.h"
-#include "game/core/data/tags.h"
 #include "game/core/save/save_system.h"
 #include "game/player/army/army_man_script.h"
 #include "game/player/character/player.h"
@@ -26,6 +25,7 @@
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/progression.h"
+#include "tests/play/skills/travel.h"
 #include "tests/support/prepared_save.h"
 
 namespace tide {
@@ -129,20 +129,34 @@ void ShootThenDie(Autoplayer& player) {
 }
 
 void BuildUpDefences(Autoplayer& player) {
-    UpgradeSquad(player, "ArmyCount");
-    UpgradeSquad(player, "Damage");
+    Prepare(player, {.resources = {{"Wood", 20}, {"Stone", 20}},
+                     .money = 300,
+                     .waves = true,
+                     .openAreas = {0, 2},
+                     .built = {"FirstTower", "ArmyPost"}});
+    player.Launch();
+    const Kills kills;
     UpgradeTower(player);
     player.Expect(FindFirst<TowerDataContainer>()->towerData->towerLevel == 2, "a tower of level 2");
-    player.WalkTo(FindNamed("ArmyPost")->Position() + Vec3(-2, 0, -8));
-    FendOff(player);
-    const Kills kills;
+    UpgradeSquad(player, "ArmyCount");
+    UpgradeSquad(player, "Damage");
+    AwaitWave(player);
+    player.Wait(1.9f);
+    player.Shot("tower_at_work");
     player.WaitUntil("a kill by the tower", [&] { return kills.By("TowerBolt"); });
-    Defeat(player, *FindNamed("LootCrate"));
-    player.Wait(0.3f);
-    player.Shot("crate");
+
+    CallSquad(player);
+    player.Wait(1);
+    player.Shot("squad");
+    player.Expect(FindAll<ArmyManScript>().size() == 3, "three soldiers");
+    player.Expect(FightUntil(player, "the end of the wave", [] { return !Game().waveController->waveStarted; }),
+                  "to survive with a squad");
 }
 
 void RaidTheCamp(Autoplayer& player) {
+    Prepare(player, {.resources = {{"Bomb", 6}, {"ApplePie", 5}}, .worn = {"IronSword", "WoodArmor"}});
+    player.Launch("Workshop");
+    Defeat(player, *FindNamed("LootCrate"));
     const Player& hero = *Game().player;
     const Ref<EnemyScript> gunner = FindNamed("Gunner")->GetInChildren<EnemyScript>();
     const auto isShotAt = [] { return FindNamed("RaiderBullet(Clone)") != nullptr; };
@@ -159,10 +173,6 @@ void RaidTheCamp(Autoplayer& player) {
     player.Wait(0.15f);
     player.Shot("bomb");
 
-    CallSquad(player);
-    player.Wait(1);
-    player.Shot("squad");
-    player.Expect(FindAll<ArmyManScript>().size() == 3, "three soldiers");
     for (const char* name : {"Sniper", "BallistaTurret", "MortarTurret", "RaiderBase", "Stronghold"}) {
         if (Object* target = FindNamed(name)) player.Expect(Defeat(player, *target), "to survive the camp");
     }
@@ -171,6 +181,17 @@ void RaidTheCamp(Autoplayer& player) {
 }
 
 void BeatTheBoss(Autoplayer& player) {
+    Prepare(player, {.resources = {{"Ammo", 300}, {"ApplePie", 5}},
+                     .worn = {"Pistol", "IronSword", "IronArmor"},
+                     .openAreas = {0, 1, 2, 3, 4}});
+    player.Launch();
+    const Kills kills;
+    TravelToDungeon(player);
+    PickSkillCard(player);
+    player.Shot("card");
+    player.Expect(FightThroughDungeon(player, false), "to outlive the spiders");
+    player.Expect(kills.By("PlayerBullet"), "a kill with the pistol");
+
     const Ref<Object> boss = FindFirst<BossTriggerScript>(Among::All)->targetTransform;
     const Object& bar = Game().bossFightPanel->object();
     player.KeepOn(
@@ -192,20 +213,8 @@ SCENARIO(combat) {
     player.onInterrupted = [&] { DismissFightPopups(player); };
     HoldTheBeach(player);
     ShootThenDie(player);
-
-    Prepare(player, {.resources = {{"Bomb", 6}, {"Wood", 20}, {"Stone", 20}, {"ApplePie", 5}},
-                     .worn = {"IronSword", "WoodArmor"},
-                     .money = 300,
-                     .waves = true});
-    player.Launch("Workshop");
     BuildUpDefences(player);
     RaidTheCamp(player);
-
-    Prepare(player, {.resources = {{"Ammo", 300}, {"ApplePie", 5}}, .worn = {"Pistol", "IronSword", "IronArmor"}});
-    player.Launch("Workshop");
-    const Kills kills;
-    player.Expect(Defeat(player, *FindNamed("Gunner")) && FendOff(player), "to survive the camp");
-    player.Expect(kills.By("PlayerBullet"), "a kill with the pistol");
     BeatTheBoss(player);
 }
 
