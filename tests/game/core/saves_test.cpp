@@ -24,7 +24,8 @@ TEST(Saves, AFirstLaunchWritesEveryFileAndDressesTheHero) {
     TestGame game;
     game.Launch();
     for (const char* name : {"resources.json", "experience.json", "playerStats.json", "gameData.json", "perksData.json",
-                             "armyData.json", "waveData.json", "inventoryData.json", "Scrolls/Bow.json"}) {
+                             "armyData.json", "waveData.json", "inventoryData.json", "Scrolls/Bow.json",
+                             "gridsData.json", "spentMaterial.json", "Buildings/WorkBench.json"}) {
         EXPECT_FALSE(game.SavedText(name).empty()) << name;
     }
     EXPECT_FALSE(FileExists(game.SavePath("shipsData.json")));

@@ -150,6 +150,12 @@ MeshPtr BatteryShopMesh() {
     });
 }
 
+MeshPtr TillMesh() {
+    return SharedMesh("Till", [](MeshBuilder& b) {
+        b.Paint(kWoodDark).Box(kUp * (kTillTop / 2), {2.15f, kTillTop, 1}, 0.04f);
+    });
+}
+
 MeshPtr ChargerMesh() {
     return SharedMesh("Charger", [](MeshBuilder& b) {
         b.Paint(kIronDark).Box({0, kChargerShelf.y / 2, -0.1f}, {2.2f, kChargerShelf.y, 1.4f}, 0.08f);

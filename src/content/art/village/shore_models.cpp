@@ -39,16 +39,17 @@ void Crane(MeshBuilder& b) {
 MeshPtr HarborMesh() {
     return SharedMesh("Harbor", [](MeshBuilder& b) {
         constexpr float kLength = 6.4f, kWidth = 2.8f;
-        b.At({0, 0.14f, 0.6f - kLength / 2}, {0, 90, 0}, [&] { Deck(b, {}, {kLength, kWidth}, 12); });
+        b.At({0, 0.14f, 0.6f - kLength / 2}, {0, 90, 0}, [&] { Deck(b, {}, {kLength, kWidth}, 12, kDriftwood); });
+        b.Mirrored([&] { b.Paint(kFriend).Box({kWidth / 2, 0.12f, 0.6f - kLength / 2}, {0.2f, 0.2f, kLength}); });
         b.Mirrored([&] {
             for (const float z : {0.3f, -2.6f, -5.5f}) Pile(b, {kWidth / 2, 0, z}, 0.6f);
         });
         b.At({1, 0.14f, -2}, [&] { Crane(b); });
-        b.At({-2.5f, 0, -4.2f}, [&] { Lighthouse(b); });
+        b.At({-2.4f, 0, -2.4f}, {}, Vec3(0.85f), [&] { Lighthouse(b); });
         Crate(b, {-0.8f, 0.14f, -0.3f}, 0.62f, 10);
         Crate(b, {-0.1f, 0.14f, -0.45f}, 0.45f, -20);
         camp::Barrel(b, {0.7f, 0.14f, -0.25f}, 0.3f, 0.7f, kWood);
-        b.Paint(kRope).Torus({0.5f, 0.2f, -4.6f}, 0.32f, 0.09f, 8);
+        b.Paint(kDanger).Torus({0.5f, 0.22f, -4.6f}, 0.32f, 0.11f, 8);
         camp::Flag(b, {kWidth / 2, 0.6f, -5.5f}, 2, kFriend);
     });
 }

@@ -48,6 +48,9 @@ MeshPtr StoredLogMesh();
 
 MeshPtr BatteryShopMesh();
 inline constexpr Vec3 kBatteryCounter{0, 0.85f, -0.9f};
+/// The low tray on which clients leave their money.
+MeshPtr TillMesh();
+inline constexpr float kTillTop = 0.16f;
 MeshPtr ChargerMesh();
 inline constexpr Vec3 kChargerShelf{0, 0.7f, -0.5f};
 inline constexpr Vec3 kChargerSailsPivot{0, 2.5f, 0.1f};

@@ -79,10 +79,13 @@ BatteryCharger& AddCharger(Object& root, Object& model, Vec3 place) {
 }
 
 void AddMoneyPad(BatteryShop& shop) {
-    constexpr int kLayers = 4;
+    constexpr int kLayers = 2;
+    constexpr Vec3 kTill{0.35f, 0, 1.4f};
     Object& pad = AddPad(shop.object(), "Money", tags::kMoneyHolder, kMoneyPad, "cash", palette::kSuccess).zone;
-    for (int layer = 0; layer < kLayers; ++layer) {
-        for (const auto& place : AddRowOfPlaces(pad, "MoneyPlace", {0, 0.14f + 0.2f * layer, 0.6f}, 3, 0.62f)) {
+    AddModel(pad, "Till", TillMesh(), kTill);
+    for (int row = 0; row < 2 * kLayers; ++row) {
+        const Vec3 middle(kTill.x, kTillTop + 0.07f + 0.15f * (row / 2), kTill.z + 0.2f - 0.4f * (row % 2));
+        for (const auto& place : AddRowOfPlaces(pad, "MoneyPlace", middle, 3, 0.66f)) {
             shop.moneyGoTransforms.push_back(place);
         }
     }

@@ -23,7 +23,7 @@ constexpr float kZoneRadius = 0.7f;
 
 Image& AddMarking(Object& parent, float side, std::string icon, Color color) {
     Object& marking = AddGroundCanvas(parent, "Marking", kUp * 0.03f, Vec2(side));
-    AddImage(marking, "Fill", Filling(2), SurfaceSprite(Surface::Plain), color.WithAlpha(0.55f));
+    AddImage(marking, "Fill", Filling(2), SurfaceSprite(Surface::Plain), color.WithAlpha(0.8f));
     AddImage(marking, "Frame", Filling(), SurfaceSprite(Surface::Frame), kWhite);
     return AddIcon(marking, std::move(icon), Filling(side * 0.16f));
 }

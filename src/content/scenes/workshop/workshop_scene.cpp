@@ -6,6 +6,7 @@
 #include "content/scenes/workshop/combat_yard.h"
 #include "content/scenes/workshop/figure_line_up.h"
 #include "content/scenes/workshop/hero_corner.h"
+#include "content/scenes/workshop/old_market.h"
 #include "content/scenes/workshop/playground.h"
 #include "content/scenes/workshop/sound_stage.h"
 #include "content/scenes/workshop/tool_bench.h"
@@ -49,6 +50,7 @@ void BuildWorkshop() {
     PlaceToolBench(game, kToolBench);
     PlaceFigureLineUp(kLineUp);
     PlaceCombatYard(kCombatYard);
+    PlaceOldMarket(kMarket - kRight * 3.5f);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ Object& AddArmorStoreWindow(Object& parent, const ArmorData& stock) {
          {std::pair(store.chestArmorButton, "Chest"), std::pair(store.headArmorButton, "Head")}) {
         // The open tab takes no taps, but is lit and not greyed.
         tab->disabledTint = kWhite;
+        tab->disabledSprite = {};
         tab->onClick.Subscribe(&store, [&store, type = type] { store.ChangePanel(type); });
     }
 
@@ -95,7 +96,10 @@ Image& AddShowpiece(Object& column, std::string icon) {
 void AddVillageStores(GamePlayController& game) {
     game.boughtBuildings = &Static<BoughtBuildings>();
     game.armorData = &Static<ArmorData>();
-    if (const Status status = LoadData("armor_store.json", *game.armorData); !status) Log::Error("{}", status.Error());
+    for (const Status& status :
+         {LoadData("older_buy_zones.json", *game.boughtBuildings), LoadData("armor_store.json", *game.armorData)}) {
+        if (!status) Log::Error("{}", status.Error());
+    }
     game.armorStore = AddArmorStoreWindow(game.object(), *game.armorData);
 }
 

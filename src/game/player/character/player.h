@@ -193,6 +193,7 @@ private:
     Routine FeedStation(Ref<ItemGenerator> station);
     Routine TakeMoney(Ref<BatteryShop> shop);
     Routine TransformingMoney(Ref<Object> bundle);
+    Routine SellTutorialWood(Ref<Object> store);
     Routine FlyPacks(Ref<ResourceContainer> container, Ref<Object> from);
     Routine CollectResourceWithSpawn(Ref<Object> collectable);
 

@@ -14,6 +14,7 @@
 #include "game/economy/lumberjack/resource_container.h"
 #include "game/economy/production/item_generator.h"
 #include "game/player/character/player.h"
+#include "game/quests/tutorial/tutorial_script.h"
 
 namespace tide {
 
@@ -85,6 +86,9 @@ Routine Player::TakeMoney(Ref<BatteryShop> shop) {
     moneyTaking = false;
     if (!shop) co_return;
     collectedResources.Spawn(PopupPosition(), static_cast<float>(shop->collectedMoney));
+    if (gamePlayController->tutorialScript && TutorialScript::Counters().currentTaskResource == ResourceType::Money) {
+        TutorialScript::Counters().taskCollected += shop->collectedMoney;
+    }
     gamePlayController->gameData->money += std::exchange(shop->collectedMoney, 0);
     shop->paying = false;
 }
@@ -100,6 +104,23 @@ Routine Player::TransformingMoney(Ref<Object> bundle) {
         }
     }
     Destroy(bundle.Get());
+}
+
+Routine Player::SellTutorialWood(Ref<Object> store) {
+    constexpr int kBatch = 5, kMostLogsShown = 10, kMostCoinsShown = 5;
+    const int batches = GetResourceCount("wood") / kBatch;
+    taking = true;
+    for (int log = 0; log < std::min(batches * kBatch, kMostLogsShown); ++log) {
+        Start(CreateStack(GetObjectFromList(resourcePrefabs, "Wood"), moneyTakingPosition, store));
+        co_await WaitSeconds(0.05f);
+    }
+    for (int coin = 0; coin < std::min(batches, kMostCoinsShown); ++coin) {
+        Start(CreateStack(GetObjectFromList(resourcePrefabs, "MoneyPrefab"), store, moneyTakingPosition));
+        co_await WaitSeconds(0.05f);
+    }
+    RemoveFromResourceCount("wood", batches * kBatch);
+    TutorialScript::CheckCollected(static_cast<float>(batches * kBatch), SellItem::Wood);
+    taking = false;
 }
 
 void Player::CollectWareHouse(ResourceContainer& resourceContainer, Object& gameObject) {

@@ -18,10 +18,14 @@
 #include "game/player/towers/tower_manager.h"
 #include "game/player/waves/wave_controller.h"
 #include "game/player/zones/portal_script.h"
+#include "game/quests/tutorial/tutorial_script.h"
 
 namespace tide {
 
 using PortalType = PortalScript::PortalType;
+
+/// Until this task of the tutorial, the resource store only takes his wood.
+constexpr int kFirstTaskWithStore = 7;
 
 void Player::OnTriggerEnter(Collider& other) {
     Object& zone = other.object();
@@ -155,6 +159,12 @@ void Player::SetHidden(bool hidden) {
 void Player::VisitStore(Object& zone) {
     const auto* store = zone.Get<StoreScript>();
     if (!store || !IsStanding() || windowOpened || onStore) return;
+    const TutorialScript* tutorial = gamePlayController->tutorialScript;
+    if (store->storeType == StoreScript::StoreType::ResourceStore && tutorial &&
+        tutorial->tutorialSavedData.tutorialIndex < kFirstTaskWithStore) {
+        if (onZone && !taking) Start(SellTutorialWood(zone));
+        return;
+    }
     if (!store->window) return;
     currentStoreWindow = store->window;
     Start(OpenStoreWindow(zone));

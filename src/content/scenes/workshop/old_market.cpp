@@ -1,0 +1,148 @@
+#include "content/scenes/workshop/old_market.h"
+
+#include "content/art/effects.h"
+#include "content/art/terrain/scenery.h"
+#include "content/prefabs/village/buildings.h"
+#include "content/prefabs/village/site_parts.h"
+#include "content/windows/kit/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderer.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/tags.h"
+#include "game/economy/grid/grid_manager.h"
+#include "game/economy/grid/grid_object_script.h"
+#include "game/economy/legacy/activate_bought_buildings.h"
+#include "game/economy/legacy/bridges_controller.h"
+#include "game/economy/legacy/buy_zone_script.h"
+#include "game/economy/stores/resource_store.h"
+
+namespace tide {
+namespace {
+
+using namespace village;
+
+void AddSellRange(ResourceStore& store, Object& parent) {
+    Object& range = AddColumn(parent, "Range", Sized(0, 120), 10);
+    Object& scale = AddRow(range, "Scale", Sized(0, 48));
+    store.minSellCount = AddText(scale, "Least", Sized(44, 40), kHeadingText);
+    store.rangeSlider = AddSlider(scale, "Amount", Sized(0, 48));
+    store.maxSellCount = AddText(scale, "Most", Sized(44, 40), kHeadingText);
+    Object& deal = AddRow(range, "Deal", Sized(0, 52));
+    AddIcon(deal, "Wood", Sized(48, 48));
+    store.currentSellCount = AddText(deal, "Given", Sized(70, 44), kTitleText);
+    AddIcon(deal, "Money", Sized(48, 48));
+    store.getResourceCount = AddText(deal, "Gained", Sized(70, 44), kTitleText);
+    store.rangePanel = range;
+    range.SetActive(false);
+}
+
+Object& AddResourceStoreWindow(Object& parent) {
+    const Window window = AddWindow(parent, "ResourceStore", {.titleKey = "building.TradeStore", .size = {460, 380}});
+    ResourceStore& store = window.root.Add<ResourceStore>();
+    Object& tabs = AddRow(window.body, "Tabs", TopStrip(60));
+    store.sellPanelButton = AddButton(tabs, "SellTab", Sized(0, 60), {.key = "market.sell", .tone = Tone::Wood});
+    store.buyPanelButton = AddButton(tabs, "BuyTab", Sized(0, 60), {.key = "market.buy", .tone = Tone::Wood});
+    store.sellPanelButton->onClick.Subscribe(&store, [&store] { store.ChangePanel("Sell"); });
+    store.buyPanelButton->onClick.Subscribe(&store, [&store] { store.ChangePanel("Buy"); });
+
+    const Placement page = Filling({0, 72, 0, 0});
+    store.buyPanel = AddLabel(window.body, "market.empty", page, kBodyText).object();
+    store.sellPanel = AddColumn(window.body, "Sell", page, 14);
+    AddButton(*store.sellPanel, "SellWood", Sized(220, 64), {.key = "item.Wood", .icon = "Wood"})
+        .onClick.Subscribe(&store, [&store] { store.ShowSellRange(23, 5, 2); });
+    AddSellRange(store, *store.sellPanel);
+    store.ChangePanel("Sell");
+    return window.root;
+}
+
+Button& AddWorldButton(Object& parent, std::string name, Vec3 place, std::string icon) {
+    Object& canvas = AddWorldCanvas(parent, name + "Sign", place, {60, 60});
+    return AddButton(canvas, std::move(name), Sized(60, 60), {.icon = std::move(icon), .round = true});
+}
+
+/// Nothing in the game pays into these zones, so each has a button that does.
+BuyZoneScript& AddOlderZone(Object& parent, const std::string& name, Object& sold) {
+    Object& root = parent.AddChild(name + "Zone", sold.LocalPosition());
+    BuyZoneScript& zone = root.Add<BuyZoneScript>();
+    zone.referenceGameObject = {sold};
+    zone.ps = effects::Poof();
+    sold.SetActive(false);
+
+    Object& sign = MakeRow(AddBubble(root, "Price", kUp, {170, 52}), 4);
+    for (const auto& [counter, icon] : {std::pair(&zone.wood, "Wood"), std::pair(&zone.iron, "Iron"),
+                                        std::pair(&zone.board, "Board"), std::pair(&zone.money, "Money")}) {
+        counter->parent = AddRow(sign, icon, Sized(72, 36), 2);
+        AddIcon(*counter->parent, icon, Sized(36, 36));
+        counter->text = AddText(*counter->parent, "Missing", Sized(32, 36), kHeadingText.OneLine());
+    }
+    AddWorldButton(root, "Pay" + name, {}, "check").onClick.Subscribe(&zone, [&zone] {
+        for (auto* counter : {&zone.wood, &zone.iron, &zone.board, &zone.money}) counter->recieved = counter->count;
+        zone.SaveSpentMaterial();
+        zone.SetData();
+    });
+    return zone;
+}
+
+void AddOlderZones(Object& market) {
+    Object& well = market.AddChild("Well", {-2.4f, 0, -3});
+    PlaceProp(MakeRising(well), scenery::Well(), {});
+    AddOlderZone(market, "Well", well).buildingID = "1";
+    market.Add<ActivateBoughtBuildings>().buildingsContainers = {{"1", well}};
+
+    Object& bridge = market.AddChild("Bridge", {2, 0, -3});
+    BuildBridge(bridge, 4);
+    Renderer& deck = *bridge.GetInChildren<Renderer>();
+    deck.material = Material::Ghost(0.5f);
+    bridge.Add<MaterialChangerScript>().meshes = {{deck, Material()}};
+    BuyZoneScript& zone = AddOlderZone(market, "Bridge", bridge);
+    zone.type = BuyZoneScript::BuyZoneType::Bridge;
+    zone.bridgeID = 1;
+
+    Object& keeper = market.AddChild("Bridges");
+    keeper.SetTag(tags::kBRC);
+    BridgesController& bridges = keeper.Add<BridgesController>();
+    bridges.bridgesData.buildings = {{.buildingID = 1, .ironNeedToUnlock = 4, .woodNeedToUnlock = 12}};
+    bridges.bridges = {{bridge, zone.object(), 1}};
+}
+
+Prefab CellMarker(const std::string& name, Color color) {
+    const MeshPtr mesh = SharedMesh(name, [&](MeshBuilder& b) {
+        b.PaintGlow(color, 0.5f).Box({}, {0.85f, 0.05f, 0.85f});
+    });
+    return {name, [mesh](Object& root) { root.Add<MeshRenderer>(mesh).castsShadow = false; }};
+}
+
+/// A patch of marked cells, of which an obstacle blocks a few until it is broken and the grid is drawn again.
+void AddCellPatch(Object& market) {
+    Object& patch = market.AddChild("CellPatch", {2.4f, 0, 3.5f});
+    patch.Add<BoxCollider>(Vec3(4.2f, 0.2f, 4.2f), kUp * -0.1f).SetTrigger();
+    GridManager& grid = patch.Add<GridManager>();
+    grid.groundLayer = layers::kGround;
+    grid.unbuildableLayer = layers::kUnbuildable;
+    grid.buildableCellPrefab = CellMarker("FreeCell", palette::kSuccess);
+    grid.unbuildableCellPrefab = CellMarker("BlockedCell", palette::kDanger);
+    AddWorldButton(patch, "RedrawCells", {0, 1, 2.6f}, "map").onClick.Subscribe(&grid, &GridManager::GenerateGrid);
+
+    Object& rock = Place(ObstaclePrefab(ObstacleKind::Boulders, {"Stone", "Stone", "Iron"}), {}, 0, &patch);
+    rock.SetTag(tags::kDestroyable);
+    rock.Get<Collider>()->SetEnabled(true);
+    rock.Get<GridObjectScript>()->gridObject = GridObjectType::NotGridObject;
+    Object& footprint = rock.AddChild("Footprint");
+    footprint.SetLayer(layers::kUnbuildable);
+    footprint.Add<SphereCollider>(0.8f).SetTrigger();
+}
+
+}  // namespace
+
+void PlaceOldMarket(Vec3 site) {
+    Object& market = Object::Create("OldMarket", site);
+    Object& stall = market.AddChild("ResourceStall", {-2.4f, 0, 5});
+    MakeBuilding(stall, TradeStoreMesh());
+    AddStorePad(stall, StoreScript::StoreType::ResourceStore, "store");
+    GamePlayController::Find()->store = AddResourceStoreWindow(market);
+    AddOlderZones(market);
+    AddCellPatch(market);
+}
+
+}  // namespace tide

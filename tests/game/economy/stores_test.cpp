@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "app/launch.h"
+#include "engine/core/time.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/data/game_data.h"
+#include "game/economy/battery_shop/battery_shop.h"
+#include "game/economy/battery_shop/queue_controller.h"
+#include "game/economy/lumberjack/lumber_jack.h"
+#include "game/economy/lumberjack/resource_container.h"
+#include "game/economy/stores/armor_store.h"
+#include "game/economy/stores/resource_store.h"
+#include "game/economy/stores/ware_house_upgrade.h"
+#include "tests/game/economy/island_fixture.h"
+
+namespace tide {
+namespace {
+
+TEST(Stores, AStationStaysShutUntilTheHeroHasMoved) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    game.StandOn("ArmorStore", "Pad", 1);
+    EXPECT_FALSE(game->armorStore->IsActive());
+    game->player->navMeshAgent->SetDestination(game->player->object().Position() + kRight * 0.3f);
+    game->player->navMeshAgent->SetStopped(false);
+    EXPECT_TRUE(game.RunUntil([&] { return game->armorStore->IsActive(); }, 2));
+}
+
+TEST(Stores, ArmorIsPaidForOnceAndKept) {
+    IslandGame game(PreparedSave{.money = 149});
+    const auto buy = [&](const char* name) { game->armorStore->Get<ArmorStore>()->BuyOrEquipHeadArmor(name); };
+    buy("armor.SilverHelm");
+    EXPECT_EQ(game->gameData->money, 149);
+    buy("armor.BronzeHelm");
+    buy("armor.BronzeHelm");
+    game.Launch();
+    buy("armor.BronzeHelm");
+    EXPECT_EQ(game->gameData->money, 99);
+}
+
+TEST(Stores, TheSellSliderSnapsToWholeBatches) {
+    TestEngine engine;
+    ASSERT_TRUE(LaunchGame("Workshop"));
+    engine.RunSeconds(1);
+    ResourceStore& store = *FindFirst<ResourceStore>(Among::All);
+    store.object().SetActive(true);
+    store.ShowSellRange(23, 5, 2);
+    EXPECT_EQ(store.rangeSlider->Value(), 20);
+    for (const float dragged : {12.0f, 12.5f, 8.0f}) {
+        store.rangeSlider->SetValue(dragged);
+        EXPECT_EQ(store.rangeSlider->Value(), 10);
+        EXPECT_EQ(store.currentSellCount->text + store.getResourceCount->text, "-10+4");
+    }
+    store.ShowSellRange(23, 0, 2);
+    EXPECT_EQ(store.currentGetCount, 0);
+}
+
+TEST(Warehouse, EachUnitIsCreditedOnce) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    ResourceContainer& container = game.PartOf<ResourceContainer>("Lumberjack");
+    WareHouseUpgrade& panel = game.PartOf<WareHouseUpgrade>("Lumberjack");
+    container.collectedResource = 7;
+    panel.CollectResource();
+    panel.CollectResource();
+    container.collectedResource += 2;
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Stock("Wood"), 7);
+    panel.CollectResource();
+    EXPECT_EQ(game.Stock("Wood"), 9);
+}
+
+TEST(Lumberjack, StopsAtTheBrimAndGoesBackToWork) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    ResourceContainer& container = game.PartOf<ResourceContainer>("Lumberjack");
+    container.collectedResource = container.capacity - 6;
+    game.RunSeconds(40);
+    EXPECT_EQ(container.collectedResource, container.capacity);
+    EXPECT_EQ(container.collectorScript->state, LumberJack::LumberJackState::Waiting);
+    container.collectedResource = 0;
+    game.RunSeconds(0.25f);
+    EXPECT_EQ(container.collectorScript->state, LumberJack::LumberJackState::GoingTo);
+}
+
+TEST(Village, IsStillAtWorkAfterAnHourAndHasNotGrown) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    ResourceContainer& container = game.PartOf<ResourceContainer>("Lumberjack");
+    const QueueController& queue = game.PartOf<QueueController>("BatteryShop");
+    const BatteryShop& shop = game.PartOf<BatteryShop>("BatteryShop");
+    // Long frames hold the same steps, and get through the hour sooner.
+    Time::SetTargetFrameRate(15);
+    game.RunSeconds(300);
+    const int objects = ObjectCount();
+    constexpr int kObjectsOfAFewClients = 150;
+
+    for (int minutes = 5; minutes < 60; minutes += 5) {
+        const int money = shop.collectedMoney;
+        container.collectedResource = 0;
+        game.RunSeconds(300);
+        ASSERT_GT(shop.collectedMoney, money + 40) << minutes;
+        ASSERT_EQ(container.collectedResource, container.capacity) << minutes;
+        ASSERT_LE(queue.clients.size(), 7u);
+        ASSERT_LT(ObjectCount(), objects + kObjectsOfAFewClients) << minutes;
+    }
+    const int earned = shop.collectedMoney;
+    game.StandOn("BatteryShop", "Money", 3);
+    EXPECT_GE(game->gameData->money, earned);
+}
+
+}  // namespace
+}  // namespace tide
