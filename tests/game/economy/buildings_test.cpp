@@ -98,8 +98,8 @@ TEST(OlderBuyZones, PurchasesOutlastARestart) {
     ASSERT_TRUE(LaunchGame("Workshop"));
     engine.RunSeconds(1);
     const BuyZoneScript& well = *FindNamed("WellZone")->Get<BuyZoneScript>();
-    EXPECT_EQ(well.board.text->text, "5");
-    EXPECT_FALSE(well.iron.parent->IsActive());
+    EXPECT_EQ(well.board_Text->text, "5");
+    EXPECT_FALSE(well.ironParent->IsActive());
     FindNamed("WellZone")->Get<BuyZoneScript>()->SetData();
     EXPECT_FALSE(FindNamed("Well"));
 

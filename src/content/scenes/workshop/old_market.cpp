@@ -70,14 +70,20 @@ BuyZoneScript& AddOlderZone(Object& parent, const std::string& name, Object& sol
     sold.SetActive(false);
 
     Object& sign = MakeRow(AddBubble(root, "Price", kUp, {170, 52}), 4);
-    for (const auto& [counter, icon] : {std::pair(&zone.wood, "Wood"), std::pair(&zone.iron, "Iron"),
-                                        std::pair(&zone.board, "Board"), std::pair(&zone.money, "Money")}) {
-        counter->parent = AddRow(sign, icon, Sized(72, 36), 2);
-        AddIcon(*counter->parent, icon, Sized(36, 36));
-        counter->text = AddText(*counter->parent, "Missing", Sized(32, 36), kHeadingText.OneLine());
-    }
+    const auto addCounter = [&](Ref<Object>& row, Ref<Text>& text, const std::string& icon) {
+        row = AddRow(sign, icon, Sized(72, 36), 2);
+        AddIcon(*row, icon, Sized(36, 36));
+        text = AddText(*row, "Missing", Sized(32, 36), kHeadingText.OneLine());
+    };
+    addCounter(zone.woodParent, zone.wood_Text, "Wood");
+    addCounter(zone.ironParent, zone.iron_Text, "Iron");
+    addCounter(zone.boardParent, zone.board_Text, "Board");
+    addCounter(zone.moneyParent, zone.money_Text, "Money");
     AddWorldButton(root, "Pay" + name, {}, "check").onClick.Subscribe(&zone, [&zone] {
-        for (auto* counter : {&zone.wood, &zone.iron, &zone.board, &zone.money}) counter->recieved = counter->count;
+        zone.woodRecieved = zone.woodCount;
+        zone.ironRecieved = zone.ironCount;
+        zone.boardRecieved = zone.boardCount;
+        zone.moneyRecieved = zone.moneyCount;
         zone.SaveSpentMaterial();
         zone.SetData();
     });

@@ -38,9 +38,9 @@ Routine ClientsScript::TakeTurn() {
             if (const auto place = queueController_->FirstFreePlace(QueueType::Give))
                 MoveOnQueue(*place, QueueType::Give);
             break;
-        case State::GiveBattery: co_await GiveBattery(); break;
+        case State::GiveBattery: co_await GiveBatteries(); break;
         case State::GoToTaking: co_await MoveOn(QueueType::Give, QueueType::Take); break;
-        case State::GetBattery: co_await TakeBattery(); break;
+        case State::GetBattery: co_await TakeBatteries(); break;
         case State::Pay: co_await MoneyCreate(); break;
         case State::Exit: co_await MoveOn(QueueType::Take, QueueType::Exit); break;
         case State::Destroy: Leave(); break;
@@ -83,7 +83,7 @@ Routine ClientsScript::MoveToPosition(Vec3 position) {
     co_await Tween(0.2f, [=, this](float progress) { object().SetRotation(Slerp(from, to, progress)); });
 }
 
-Routine ClientsScript::GiveBattery() {
+Routine ClientsScript::GiveBatteries() {
     BatteryShop& shop = *batteryShop_;
     if (shop.batteries.size() >= shop.batteryHolders.size()) co_return;
     const Ref<Object> holder = shop.batteryHolders[shop.batteries.size()];
@@ -94,7 +94,7 @@ Routine ClientsScript::GiveBattery() {
     state = State::GoToTaking;
 }
 
-Routine ClientsScript::TakeBattery() {
+Routine ClientsScript::TakeBatteries() {
     std::vector<Ref<Object>>& ready = batteryShop_->chargedBatteries;
     if (ready.empty()) co_return;
     const Ref<Object> taken = ready.back();

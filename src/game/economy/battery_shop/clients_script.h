@@ -42,8 +42,8 @@ private:
     /// Leaves one queue for the next stage of his visit, and lets those behind him move up.
     Routine MoveOn(QueueType from, QueueType to);
     Routine MoveToPosition(Vec3 position);
-    Routine GiveBattery();
-    Routine TakeBattery();
+    Routine GiveBatteries();
+    Routine TakeBatteries();
     void Leave();
 
     Ref<QueueController> queueController_;

@@ -20,9 +20,9 @@ Record* FindRecord(std::vector<Record>& records, const Id& id) {
     return record == records.end() ? nullptr : &*record;
 }
 
-void Fill(BuyZoneScript::Counter& counter, int count, int recieved) {
-    counter.count = count;
-    counter.recieved = recieved;
+void ShowCounter(Object* row, Text* text, int count, int recieved) {
+    if (text) text->text = std::to_string(count - recieved);
+    if (row) row->SetActive(count > 0);
 }
 
 }  // namespace
@@ -45,14 +45,20 @@ bool* BuyZoneScript::BoughtFlag() const {
 
 void BuyZoneScript::CheckMaterials() {
     if (const Bridge* record = BridgeRecord()) {
-        Fill(wood, record->woodNeedToUnlock, record->woodSpent);
-        Fill(iron, record->ironNeedToUnlock, record->ironSpent);
+        woodCount = record->woodNeedToUnlock;
+        woodRecieved = record->woodSpent;
+        ironCount = record->ironNeedToUnlock;
+        ironRecieved = record->ironSpent;
     }
     if (const Building* record = StructureRecord()) {
-        Fill(wood, record->woodNeedToUnlock, record->woodSpent);
-        Fill(iron, record->ironNeedToUnlock, record->ironSpent);
-        Fill(board, record->boardNeedToUnlock, record->boardSpent);
-        Fill(money, record->moneyNeedToUnlock, record->moneySpent);
+        woodCount = record->woodNeedToUnlock;
+        woodRecieved = record->woodSpent;
+        ironCount = record->ironNeedToUnlock;
+        ironRecieved = record->ironSpent;
+        boardCount = record->boardNeedToUnlock;
+        boardRecieved = record->boardSpent;
+        moneyCount = record->moneyNeedToUnlock;
+        moneyRecieved = record->moneySpent;
     }
     ShowCounters();
 
@@ -62,31 +68,30 @@ void BuyZoneScript::CheckMaterials() {
 }
 
 void BuyZoneScript::ShowCounters() {
-    for (const Counter* counter : {&wood, &iron, &board, &money}) {
-        if (counter->text) counter->text->text = std::to_string(counter->count - counter->recieved);
-        if (counter->parent) counter->parent->SetActive(counter->count > 0);
-    }
+    ShowCounter(woodParent, wood_Text, woodCount, woodRecieved);
+    ShowCounter(ironParent, iron_Text, ironCount, ironRecieved);
+    ShowCounter(boardParent, board_Text, boardCount, boardRecieved);
+    ShowCounter(moneyParent, money_Text, moneyCount, moneyRecieved);
 }
 
 void BuyZoneScript::SetData() {
     ShowCounters();
-    for (const Counter* counter : {&wood, &iron, &board, &money}) {
-        if (counter->recieved != counter->count) return;
-    }
+    if (woodRecieved != woodCount || ironRecieved != ironCount) return;
+    if (boardRecieved != boardCount || moneyRecieved != moneyCount) return;
     bool* bought = BoughtFlag();
     if (bought && !std::exchange(*bought, true)) Start(BuildingBought());
 }
 
 void BuyZoneScript::SaveSpentMaterial() {
     if (Bridge* record = BridgeRecord()) {
-        record->woodSpent = wood.recieved;
-        record->ironSpent = iron.recieved;
+        record->woodSpent = woodRecieved;
+        record->ironSpent = ironRecieved;
     }
     if (Building* record = StructureRecord()) {
-        record->woodSpent = wood.recieved;
-        record->ironSpent = iron.recieved;
-        record->boardSpent = board.recieved;
-        record->moneySpent = money.recieved;
+        record->woodSpent = woodRecieved;
+        record->ironSpent = ironRecieved;
+        record->boardSpent = boardRecieved;
+        record->moneySpent = moneyRecieved;
     }
 }
 

@@ -7,7 +7,6 @@
 
 namespace tide {
 
-class GamePlayController;
 class Text;
 struct Bridge;
 struct Building;
@@ -17,20 +16,17 @@ class BuyZoneScript : public Component {
 public:
     enum class BuyZoneType { Structure, Bridge };
 
-    /// One material. Its widgets may be missing.
-    struct Counter {
-        Ref<Object> parent;
-        Ref<Text> text;
-        int count = 0;
-        int recieved = 0;
-    };
-
     BuyZoneType type = BuyZoneType::Structure;
     std::string buildingID;                        ///< Of a structure's record.
     int bridgeID = 0;                              ///< Of a bridge's.
     std::vector<Ref<Object>> referenceGameObject;  ///< What it sells.
     Prefab ps;                                     ///< The effect of a purchase.
-    Counter wood, iron, board, money;              ///< A bridge costs only the first two.
+
+    // The counters, of which a bridge uses the first two. Their widgets may be missing.
+    Ref<Object> woodParent, ironParent, boardParent, moneyParent;
+    Ref<Text> wood_Text, iron_Text, board_Text, money_Text;
+    int woodCount = 0, ironCount = 0, boardCount = 0, moneyCount = 0;
+    int woodRecieved = 0, ironRecieved = 0, boardRecieved = 0, moneyRecieved = 0;
 
     /// Fills the counters from the record, and gives way to what it sells when that is bought.
     void CheckMaterials();
