@@ -76,7 +76,9 @@ void WriteLevel(int level) {
     ScrollsData catalogue;
     catalogue.Fill(items);
     for (Scrolls_Scriptable* scroll : catalogue.scrolls) {
-        scroll->craftType.scrollUnlockedForCraft = scroll->craftType.requiredLevel <= level;
+        // No level-up leads to the first level, so its scrolls are learnt by hand.
+        const int required = scroll->craftType.requiredLevel;
+        scroll->craftType.scrollUnlockedForCraft = required > 1 && required <= level;
         SaveSystem::SaveScrollsData(scroll);
     }
 }

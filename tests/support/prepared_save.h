@@ -15,7 +15,7 @@ struct PreparedSave {
     /// Item names. The starter club and shirt are owned too, and worn unless something here takes their place.
     std::vector<std::string> worn{};
     std::vector<std::string> carried{};
-    int level = 1;  ///< The scrolls up to this level are unlocked.
+    int level = 1;  ///< The scrolls that came with its level-ups are unlocked.
     int money = 0;
     int worldLevel = 0;
     bool waves = false;                  ///< Whether raiders come. The daily rewards open with them.

@@ -16,6 +16,7 @@ using Key = InputEvent::Key;
 struct InputState {
     Pointer pointer;
     std::set<Key> keys;
+    std::set<Key> pressedKeys;
     std::deque<InputEvent> queue;
 
     void Apply(const InputEvent& event) {
@@ -34,7 +35,9 @@ struct InputState {
                 pointer.position = event.position;
                 break;
             case Kind::Wheel: pointer.wheel += event.wheel; break;
-            case Kind::KeyDown: keys.insert(event.key); break;
+            case Kind::KeyDown:
+                if (keys.insert(event.key).second) pressedKeys.insert(event.key);
+                break;
             case Kind::KeyUp: keys.erase(event.key); break;
             case Kind::Quit: Engine::Current().RequestQuit(); break;
         }
@@ -56,6 +59,10 @@ Vec2 Input::KeyDirection() {
     return Normalized(Vec2(state.Axis(Key::Left, Key::Right), state.Axis(Key::Down, Key::Up)));
 }
 
+bool Input::InspectKeyPressed() {
+    return Static<InputState>().pressedKeys.contains(Key::Inspect);
+}
+
 Vec2 Input::ScreenSize() {
     return Platform::Current().GetDisplay().Size();
 }
@@ -67,6 +74,7 @@ void Input::Poll() {
     // A press or a release ends this frame's events, so that each is seen, and seen where it happened.
     Pointer& pointer = state.pointer;
     pointer = {.position = pointer.position, .held = pointer.held};
+    state.pressedKeys.clear();
     while (!state.queue.empty() && !pointer.pressed && !pointer.released) {
         state.Apply(state.queue.front());
         state.queue.pop_front();

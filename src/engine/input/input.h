@@ -20,6 +20,8 @@ public:
     static const Pointer& GetPointer();
     /// WASD and the arrow keys as a direction no longer than 1, with y up.
     static Vec2 KeyDirection();
+    /// Whether I, the developers' key, went down this frame.
+    static bool InspectKeyPressed();
     static Vec2 ScreenSize();
 
 private:

@@ -33,6 +33,7 @@ Key KeyAt(SDL_Scancode code) {
     if (code == SDL_SCANCODE_D || code == SDL_SCANCODE_RIGHT) return Key::Right;
     if (code == SDL_SCANCODE_W || code == SDL_SCANCODE_UP) return Key::Up;
     if (code == SDL_SCANCODE_S || code == SDL_SCANCODE_DOWN) return Key::Down;
+    if (code == SDL_SCANCODE_I) return Key::Inspect;
     return Key::None;
 }
 

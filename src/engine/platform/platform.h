@@ -15,7 +15,7 @@ class Network;
 /// Screen positions are pixels from the bottom-left corner, with y up.
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit };
-    enum class Key { None, Left, Right, Up, Down };
+    enum class Key { None, Left, Right, Up, Down, Inspect };
 
     Kind kind = Kind::PointerMove;
     Vec2 position{};

@@ -47,7 +47,8 @@ Names Shown(const Inventory_Container::Slots& pool) {
 }
 
 TEST(Inventory, EachThingHasItsPanelAndTheGameWaitsMeanwhile) {
-    BagGame game({.resources = {{"Apple", 2}, {"Wood", 5}, {"Arrow", 9}, {"Money", 7}}, .carried = {"IronCannon", "Bow"}});
+    BagGame game(
+        {.resources = {{"Apple", 2}, {"Wood", 5}, {"Arrow", 9}, {"Money", 7}}, .carried = {"IronCannon", "Bow"}});
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Shown(game.bag.itemSlots), (Names{"Wood", "Apple"}));
     game.bag.ChangePanel(Inventory_Container::ITEMS_PANEL);

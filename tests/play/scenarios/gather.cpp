@@ -33,6 +33,7 @@ void PickAnAppleAndEatIt(Autoplayer& player) {
         "the trap to spring", [&] { return hero.currentHealth < hero.maxHealth; },
         [&] { player.StepToward(trap->object().Position()); });
     player.WalkTo(orchard, 1.5f);
+    CollectDrops(player);
 
     const float health = hero.currentHealth;
     const int apples = Owned("Apple");

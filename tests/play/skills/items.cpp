@@ -82,7 +82,8 @@ void Trade(Autoplayer& player, std::string_view item, int amount, bool buying) {
     const StoreManager& store = *Game().weaponStore->Get<StoreManager>();
     const InventoryUI& goods = *(buying ? store.shopInventoryUI : store.playerInventoryUI);
     const std::vector<SlotButton*> slots = goods.contentGrid->GetAllInChildren<SlotButton>();
-    const auto slot = std::ranges::find(slots, &definition, [](SlotButton* offer) { return offer->Item()->baseItemData; });
+    const auto slot =
+        std::ranges::find(slots, &definition, [](SlotButton* offer) { return offer->Item()->baseItemData; });
     player.Expect(slot != slots.end(), fmt::format("{} can be traded", item));
 
     const int expected = Holdings(definition) + (buying ? amount : -amount);
@@ -107,7 +108,8 @@ void Craft(Autoplayer& player, std::string_view item, int times) {
     const CraftSystem& bench = *Game().craftSystem;
     OpenStation(player, "WorkBench");
     if (definition.needReciept && !definition.scroll->craftType.scrollUnlockedForCraft) LearnScroll(player, item);
-    player.Expect(bench.CanCraftItem(definition), fmt::format("the ingredients and the workbench suffice for {}", item));
+    player.Expect(bench.CanCraftItem(definition),
+                  fmt::format("the ingredients and the workbench suffice for {}", item));
 
     const int before = Holdings(definition);
     player.Tap(fmt::format("Recipe_{}", item));

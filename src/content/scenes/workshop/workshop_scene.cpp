@@ -5,6 +5,7 @@
 #include "content/scenes/home/home_sky.h"
 #include "content/scenes/workshop/combat_yard.h"
 #include "content/scenes/workshop/figure_line_up.h"
+#include "content/scenes/workshop/gear_stall.h"
 #include "content/scenes/workshop/hero_corner.h"
 #include "content/scenes/workshop/old_market.h"
 #include "content/scenes/workshop/playground.h"
@@ -21,6 +22,7 @@ constexpr Vec3 kPlayground{0, 0, 0};
 constexpr Vec3 kSoundStage{-5, 0, 9};
 constexpr Vec3 kHeroCorner{5, 0, 18.5f};
 constexpr Vec3 kToolBench{-5, 0, 18};
+constexpr Vec3 kGearStall{5, 0, 10};
 constexpr Vec3 kLineUp{0, 0, 27};
 constexpr Vec3 kCombatYard{39, 0, 16};
 constexpr Vec3 kMarket{-24, 0, 14};
@@ -48,6 +50,7 @@ void BuildWorkshop() {
     PlaceSoundStage(kSoundStage);
     PlaceHeroCorner(game, kHeroCorner);
     PlaceToolBench(game, kToolBench);
+    PlaceGearStall(game, kGearStall);
     PlaceFigureLineUp(kLineUp);
     PlaceCombatYard(kCombatYard);
     PlaceOldMarket(kMarket - kRight * 3.5f);
