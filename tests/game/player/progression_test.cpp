@@ -109,6 +109,23 @@ TEST(SkillCards, EndingACardTakesBackOnlyTheRaiseStillInForce) {
     EXPECT_EQ(std::tuple(game.Count("Apple"), game.Count("Bomb"), game.Count("Ammo")), std::tuple(20, 6, 100));
 }
 
+TEST(SkillCards, ALastStandDoesNotBringBackACardThatHasEnded) {
+    HeroGame game;
+    Player& hero = game.Hero();
+    const int defence = hero.currentDefence;
+    game.Unlock(Perk::LastStand);
+    RS_IncreaseDefence card;
+    card.increaseDefencePoints = 3;
+    card.Activate();
+
+    hero.HitDamage(90);
+    ASSERT_TRUE(game->perksController->lastStand);
+    card.Deactivate();
+    hero.SetProperties();
+    game.RunSeconds(20.1f);
+    EXPECT_EQ(hero.currentDefence, defence);
+}
+
 TEST(SkillCards, AreOfferedOnceOnATripAndEndWithTheReturn) {
     HeroGame game;
     RoundSkillsManager& cards = *game->roundSkillManager;

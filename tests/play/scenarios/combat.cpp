@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "content/scenes/home/home_layout.h"
 #include "engine/render/particles.h"
@@ -10,6 +11,8 @@
 #include "game/core/data/inventory_data.h"
 #include "game/core/save/save_system.h"
 #include "game/player/army/army_man_script.h"
+#include "game/player/cards/round_skill.h"
+#include "game/player/cards/round_skills_manager.h"
 #include "game/player/character/player.h"
 #include "game/player/character/player_combat.h"
 #include "game/player/data/perks_data.h"
@@ -207,12 +210,34 @@ void BeatTheBoss(Autoplayer& player) {
     player.Expect(!bar.IsActive(), "the boss's bar to close");
 }
 
+void TakeACardOnATrip(Autoplayer& player) {
+    Prepare(player, {.openAreas = {0, 1, 2, 3, 4}});
+    player.Launch();
+    const Player& hero = *Game().player;
+    const RoundSkillsManager& cards = *Game().roundSkillManager;
+    const auto statistics = [&] {
+        return std::tuple(hero.maxHealth, hero.currentAttack, hero.currentDefence, hero.speed);
+    };
+    const auto supplies = [] { return Owned("Apple") + Owned("Bomb") + Owned("Ammo"); };
+    const auto usual = statistics();
+    const int packed = supplies();
+
+    TravelToIsland(player);
+    PickSkillCard(player);
+    const bool isDoubling = dynamic_cast<const RS_DoubleExperience*>(cards.lastSkill) != nullptr;
+    player.Expect(isDoubling || statistics() != usual || supplies() > packed, "the card's effect");
+    player.Expect(!player.IsShown("Cards_Button"), "one card a trip");
+    GoHome(player);
+    player.Expect(statistics() == usual && !cards.lastSkill, "the card to end at home");
+}
+
 }  // namespace
 
 SCENARIO(combat) {
     player.onInterrupted = [&] { DismissFightPopups(player); };
     HoldTheBeach(player);
     ShootThenDie(player);
+    TakeACardOnATrip(player);
     BuildUpDefences(player);
     RaidTheCamp(player);
     BeatTheBoss(player);

@@ -29,6 +29,9 @@ void SpendPerkPoints(Autoplayer& player, std::string_view branch) {
 void PickSkillCard(Autoplayer& player, int index) {
     const RoundSkillsManager& cards = *GamePlayController::Find()->roundSkillManager;
     player.Tap("Cards_Button");
+    player.WaitUntil("the deal", [&] { return player.CanTap(*cards.skillObjects[index]); });
+    player.Wait(0.3f);
+    player.Shot("cards");
     player.Tap(*cards.skillObjects[index]);
     player.WaitUntil("the card to take effect", [&] { return cards.lastSkill != nullptr; });
 }

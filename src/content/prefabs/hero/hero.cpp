@@ -130,9 +130,9 @@ void AddPerkIcon(Player& player, Object& row, std::string name, std::string icon
 }
 
 void AddOverheadSigns(Player& player) {
-    Object& canvas = AddWorldCanvas(player.object(), "Overhead", {0, kHeight + 0.85f, 0}, {240, 22});
-    player.healthBar = AddBar(canvas, "Health", Sized(88, 20), Tone::Green);
-    player.healthText = AddBarText(*player.healthBar, 19);
+    Object& canvas = AddWorldCanvas(player.object(), "Overhead", {0, kHeight + 0.65f, 0}, {240, 22});
+    player.healthBar = AddBar(canvas, "Health", Sized(68, 18), Tone::Green);
+    player.healthText = AddBarText(*player.healthBar, 17);
     player.healthSlider = player.healthBar->object();
     player.healthSlider->SetActive(false);
 

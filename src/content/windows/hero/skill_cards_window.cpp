@@ -81,6 +81,7 @@ void AddSkillCardsWindow(GamePlayController& game) {
 
     Object& row = AddRow(screen, "Hand", Sized(520, kCardSize.y), 8);
     for (int index = 0; index < kHandSize; ++index) manager.skillObjects.push_back(AddCard(row, index));
+    AddLabel(screen, "cards.note", Centered(Pin::kCenter, {0, -325}, {440, 52}), kLabelText.Size(18));
     AddButton(screen, "Close", Centered(Pin::kCenter, {0, -250}, {230, 62}), {.key = "cards.skip", .tone = Tone::Grey})
         .onClick.Subscribe(&screen, [&screen] { screen.SetActive(false); });
 

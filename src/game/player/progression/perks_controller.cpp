@@ -32,15 +32,16 @@ Routine DrainAway(Ref<Object> orb) {
 
 Routine PerksController::LastStand() {
     const Ref<Player> player = gamePlayController->player;
-    const int usualDefence = player->currentDefence;
+    // A card may be picked or end meanwhile, so its share is not remembered.
+    const int usualDefence = player->currentDefence - player->cardRaises.defence;
     lastStand = true;
     player->ShowPerkIcon("LastStand");
-    player->currentDefence = static_cast<int>(usualDefence * kLastStandFactor);
+    player->currentDefence = static_cast<int>(player->currentDefence * kLastStandFactor);
     Log::Warning("Current Defence: {}", player->currentDefence);
 
     co_await WaitSeconds(kLastStandSeconds);
     Log::Warning("Initial Defence: {}", player->currentDefence);
-    player->currentDefence = usualDefence;
+    player->currentDefence = usualDefence + player->cardRaises.defence;
     player->ShowPerkIcon("LastStand", false);
 
     co_await WaitSeconds(kLastStandCooldown);
