@@ -10,6 +10,7 @@ function(add_scenario name)
 endfunction()
 
 add_scenario(launch 1)
+add_scenario(gather 1 2 3)
 add_scenario(economy 1 2)
 add_scenario(workshop 1)
 add_scenario(combat 1 2 3)

@@ -31,7 +31,7 @@ struct BenchGame : HeroGame {
 };
 
 TEST(Crafting, ACraftTakesItsIngredientsAndCelebratesTheFirstOfAKind) {
-    BenchGame game({.resources = {{"Stone", 7}, {"Stick", 5}, {"Rope", 5}}});
+    BenchGame game({.resources = {{"Stone", 7}, {"Stick", 5}, {"Rope", 9}}});
     EXPECT_EQ(game.bench.CalculateMaxCraftAmount(game.Item("StonePickaxe")), 2);
     game.Tap("Recipe_StonePickaxe");
     game.Tap("CraftButton");
@@ -45,6 +45,10 @@ TEST(Crafting, ACraftTakesItsIngredientsAndCelebratesTheFirstOfAKind) {
     game.Tap("CraftButton");
     EXPECT_EQ(game.Count("Stone"), 1);
     EXPECT_EQ(game->inventoryData->itemInstances.size(), 4u);
+
+    game->resourcesData->SetResourceAmount("Stone", 3);
+    game.RunFrames();
+    EXPECT_TRUE(game.bench.craftButton->interactable);
 }
 
 TEST(Crafting, TheListPutsWhatCanBeMadeFirstAndLeavesOutWhatIsNotOffered) {

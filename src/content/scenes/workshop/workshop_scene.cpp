@@ -22,7 +22,7 @@ constexpr Vec3 kPlayground{0, 0, 0};
 constexpr Vec3 kSoundStage{-5, 0, 9};
 constexpr Vec3 kHeroCorner{5, 0, 18.5f};
 constexpr Vec3 kToolBench{-5, 0, 18};
-constexpr Vec3 kGearStall{5, 0, 10};
+constexpr Vec3 kGearStall{11, 0, 16.5f};
 constexpr Vec3 kLineUp{0, 0, 27};
 constexpr Vec3 kCombatYard{39, 0, 16};
 constexpr Vec3 kMarket{-24, 0, 14};

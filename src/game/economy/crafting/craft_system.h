@@ -100,6 +100,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
 
     bool HasRequiredWorkbenchLevel(const ItemData_Scriptable& item) const;
@@ -122,9 +123,10 @@ private:
     void ShowScrollInfo(Scrolls_Scriptable& scroll, int playerLevel, int requiredLevel, bool allowed);
     void SetBluePrintsCount(Scrolls_Scriptable& scroll);
 
-    ItemData_Scriptable* selectedItem_ = nullptr;
+    ItemData_Scriptable* _selectedItem = nullptr;
     std::vector<Ref<CraftSlot>> entries_;
     RoutineHandle workbenchNote_;
+    int shownRevision_ = 0;  ///< Of the resource store.
 };
 
 }  // namespace tide

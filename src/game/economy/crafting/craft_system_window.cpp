@@ -57,6 +57,13 @@ void CraftSystem::OnEnable() {
     ResourceEvents::OnResourceRenamed().Subscribe(this, &CraftSystem::RenameInRecipes);
 }
 
+/// The bag can be opened over this window, and goods eaten or dropped there.
+void CraftSystem::OnFrame() {
+    if (craftSystemType != CraftSystemType::ItemsCraft || shownRevision_ == resourcesData->Revision()) return;
+    shownRevision_ = resourcesData->Revision();
+    RefreshSelectedItemPanel();
+}
+
 void CraftSystem::OnDisable() {
     ResourceEvents::OnResourceRenamed().Unsubscribe(this);
 }
@@ -82,7 +89,7 @@ void CraftSystem::CheckAllItems() {
         }
     }
     // What has left the list must not stay on the button.
-    Select(selectedItem_ && IsOffered(*selectedItem_) ? selectedItem_ : nullptr);
+    Select(_selectedItem && IsOffered(*_selectedItem) ? _selectedItem : nullptr);
     Start(ResizeContent());
 }
 
@@ -122,7 +129,7 @@ CraftSlot* CraftSystem::GetCraftSlotByName(std::string_view name) const {
 }
 
 void CraftSystem::Select(ItemData_Scriptable* item) {
-    selectedItem_ = item;
+    _selectedItem = item;
     for (const CraftSlot* entry : entries_) entry->selectedMark->SetActive(entry->ItemData == item);
     selectionPanel->SetActive(item);
     selectionHint->SetActive(!item);
@@ -159,8 +166,8 @@ void CraftSystem::ShowWorkbenchNote(const ItemData_Scriptable& item) {
 }
 
 void CraftSystem::RefreshSelectedItemPanel() {
-    if (!selectedItem_) return;
-    const std::vector<ItemsCount>& ingredients = selectedItem_->itemReciept.itemReciept;
+    if (!_selectedItem) return;
+    const std::vector<ItemsCount>& ingredients = _selectedItem->itemReciept.itemReciept;
     for (std::size_t i = 0; i < ingredientsSlots.size(); ++i) {
         ResourceUIItem& row = *ingredientsSlots[i];
         row.object().SetActive(i < ingredients.size());
@@ -171,18 +178,18 @@ void CraftSystem::RefreshSelectedItemPanel() {
         row.amountText->text = fmt::format("{0} / {1}", have, need);
         TintAmount(*row.amountText, have >= need);
     }
-    const bool canCraft = CanCraftItem(*selectedItem_);
+    const bool canCraft = CanCraftItem(*_selectedItem);
     SetUsable(*craftButton, canCraft);
     if (!craftButtonWithCount) return;
-    const bool canCraftMany = canCraft && CalculateMaxCraftAmount(*selectedItem_) > 0;
+    const bool canCraftMany = canCraft && CalculateMaxCraftAmount(*_selectedItem) > 0;
     SetUsable(*craftButtonWithCount, canCraftMany);
     SetUsable(*openCountButton, canCraftMany);
-    openCountButton->object().SetActive(selectedItem_->multipleCraft);
+    openCountButton->object().SetActive(_selectedItem->multipleCraft);
 }
 
 void CraftSystem::OpenCountPanel() {
-    if (!selectedItem_ || !selectedItem_->multipleCraft || !CanCraftItem(*selectedItem_)) return;
-    ItemData_Scriptable& item = *selectedItem_;
+    if (!_selectedItem || !_selectedItem->multipleCraft || !CanCraftItem(*_selectedItem)) return;
+    ItemData_Scriptable& item = *_selectedItem;
     const int most = std::min(CalculateMaxCraftAmount(item), kLargestBatch);
     RarityTile::Fill(*currentCraftItemIcon, &item);
     minimumCraftCount->text = std::to_string(item.itemReciept.craftedCount);
