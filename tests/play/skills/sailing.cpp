@@ -3,12 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/scene/find.h"
-#include "game/core/controller/game_play_controller.h"
-#include "game/core/scenes/loading_screen.h"
-#include "game/core/scenes/scenes_controller.h"
 #include "game/sea/ships/ship_cannon_controller.h"
 #include "game/sea/ships/ship_controller.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/skills/travel.h"
 
 namespace tide {
 namespace {
@@ -106,8 +104,7 @@ bool FightSeaBattle(Autoplayer& player) {
 
 void SailHome(Autoplayer& player) {
     player.Tap("SailHome");
-    const Object& loading = GamePlayController::Find()->scenesController->loadingScreen->object();
-    player.WaitUntil("the home island", [&] { return !loading.IsActive(); });
+    AwaitArrival(player);
 }
 
 }  // namespace tide
