@@ -17,6 +17,7 @@ add_scenario(sea 1 2)
 add_scenario(combat 1 2 3)
 add_scenario(trips 1 2)
 add_scenario(first_trips 1)
+add_scenario(intro 1)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/window_test.sh $<TARGET_FILE:tidehold>)

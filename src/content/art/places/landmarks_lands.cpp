@@ -140,6 +140,7 @@ Prop Oasis() {
         const auto patch = [&](Color color, float radius, float height) {
             constexpr int kCorners = 14;
             std::vector<Vec2> outline;
+            b.Dice() = RandomSource(3);  // Every band follows the same shore.
             for (int corner = 0; corner < kCorners; ++corner) {
                 const float angle = 2 * kPi * static_cast<float>(corner) / kCorners;
                 outline.push_back(Vec2(std::sin(angle), std::cos(angle)) * radius * b.Dice().Range(0.93f, 1.07f));

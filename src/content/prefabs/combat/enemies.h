@@ -15,7 +15,7 @@ namespace tide {
 enum class Foe { Brawler, Cutthroat, Gunner, Sniper, Captain, Spider, Boss };
 
 /// What suits the gear that a player brings to each enemy island.
-inline constexpr std::array kIslandStrength{1.6f, 2.7f, 4.0f};
+inline constexpr std::array kIslandStrength{1.6f, 2.7f, 3.5f};
 
 struct FoeOptions {
     /// Multiplies health; damage grows half as fast, and experience a quarter. 1 suits the first club.

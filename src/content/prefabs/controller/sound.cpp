@@ -100,10 +100,13 @@ void SetMusic(SoundClips& clips) {
 }  // namespace
 
 void AddSound(GamePlayController& game) {
-    Object& object = game.object().AddChild("SoundManager");
+    game.soundManager = AddSoundManager(game.object());
+    game.soundManager->gamePlayController = game;
+}
+
+SoundManager& AddSoundManager(Object& parent) {
+    Object& object = parent.AddChild("SoundManager");
     auto& manager = object.Add<SoundManager>();
-    game.soundManager = manager;
-    manager.gamePlayController = game;
     manager.soundSource = object.Add<AudioSource>();
     manager.testSource = object.Add<AudioSource>();
     manager.musicSource = object.Add<AudioSource>();
@@ -113,6 +116,7 @@ void AddSound(GamePlayController& game) {
     SetShipSounds(manager);
     SetInterfaceSounds(manager);
     SetMusic(manager);
+    return manager;
 }
 
 }  // namespace tide

@@ -25,6 +25,7 @@ using namespace landmarks;
 constexpr std::string_view kPlan[]{
     "     C$C     ",  // The hoard.
     "   *.....*   ",  //
+    "   |.....|   ",  //
     "   ...B...   ",  // The boss's hall.
     "   k..=...   ",  //
     "   ...=..k   ",  //

@@ -69,9 +69,9 @@ void Keep(RaidIsland& island) {
     island.Snare({0.8f, 56.4f});
     island.Mortar({-2.4f, 59});
     island.Ballista({6.8f, 61});
-    island.Post(Foe::Cutthroat, {3, 60});
+    island.Post(Foe::Brawler, {3, 58.6f});
     island.Post(Foe::Gunner, {0, 62.4f});
-    island.Post(Foe::Captain, {5.4f, 67});
+    island.Post(Foe::Captain, {5.6f, 68.4f});
     island.Post(Foe::Sniper, {-2.4f, 68});
     island.Stronghold({2, 67.6f});
     island.Crate({-4, 63.6f});

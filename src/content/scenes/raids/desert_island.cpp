@@ -37,9 +37,9 @@ void Boneyard(RaidIsland& island) {
 
 void Wells(RaidIsland& island) {
     island.Put(Oasis(), kOasis);
-    island.Put(Palm(0, palette::kGrass), kOasis + Vec2(-2.6f, 2.9f), 40);
-    island.Put(Palm(1), kOasis + Vec2(2.9f, 2.6f), 200);
-    island.Put(Palm(2), kOasis + Vec2(0.2f, 3.9f), 110);
+    island.Put(Palm(0, palette::kGrass), kOasis + Vec2(-3.1f, 1.6f), 40, 0.85f);
+    island.Put(Palm(1), kOasis + Vec2(3.2f, 1.3f), 200, 0.85f);
+    island.Put(Palm(2), kOasis + Vec2(0.2f, 3.4f), 110, 0.7f);
     for (Vec2 bank : {Vec2(-3.2f, -1.8f), Vec2(3.5f, -1), Vec2(1.2f, -3.5f)}) island.Put(Fern(), kOasis + bank);
 
     island.Tent({-7, 36.6f});

@@ -19,6 +19,7 @@ IslandPlan Plan() {
     plan.sand.Circle({0, -2}, 7.5f).Circle({7, 25}, 4.5f);
     plan.paths.Trail({{0, 2}, {1, 8}, {4, 14}, {1, 21}, {-3, 28}, {-1, 36}, {1, 40}, {1, 52}}, 2.2f);
     plan.paths.Circle({-3, 30}, 3.6f).Circle({1, 50.5f}, 4.2f);
+    plan.open.Circle({-3, 13}, 3.5f);
     plan.open.Circle({-3.2f, 0.5f}, 3.6f).Box({0, -4}, {8, 6}, 1).Box({1, 40.5f}, {14, 4}, 1).Circle({-4, 33}, 5.5f);
     return plan;
 }
@@ -26,7 +27,7 @@ IslandPlan Plan() {
 void Lookout(RaidIsland& island) {
     island.Crate({2.8f, 4.6f});
     island.Put(Totem(), {-1.2f, 7.5f});
-    island.Put(Idol(), {-1.6f, 14.6f}, -15);
+    island.Put(Idol(), {-0.4f, 15}, -10);
     island.Put(BrokenColumn(2, kMossyStone), {6.2f, 11.5f});
     island.Put(BrokenColumn(0, kMossyStone), {-0.8f, 11.6f});
     island.Post(Foe::Brawler, {3, 16});

@@ -31,9 +31,9 @@ Scene RaidIsland::MakeScene(const Design& design) {
         AddDaylight(island.plan_.theme);
         Object::Create("StartPos").SetTag(tags::kStartPos);
         island.Stand(HomePortalPrefab(), kHomePortal, 2.4f);
-        island.Put(scenery::Rowboat(), {2.6f, -3.4f}, 35);
+        island.Put(scenery::Rowboat(), {2.4f, -2.2f}, 50);
         island.Put(scenery::Driftwood(), {-2.4f, -3}, 70);
-        island.Put(scenery::Signpost(), {1.9f, 2.4f});
+        island.Put(scenery::Signpost(), {-0.9f, 4.6f});
         design.populate(island);
 
         Object& raid = Object::Create("Raid");
@@ -64,7 +64,7 @@ FoeOptions RaidIsland::Garrison(Foe foe) const {
     FoeOptions options{.strength = strength_};
     if (foe == Foe::Brawler) options.loot = {LootPrefab("Wood"), LootPrefab("Iron")};
     if (foe == Foe::Cutthroat) options.loot = {LootPrefab("Iron"), LootPrefab("Iron"), LootPrefab("Gold")};
-    if (foe == Foe::Captain) options.prize.assign(level_ + 2, LootPrefab("Gold"));
+    options.prize.assign(level_ + 1, LootPrefab(foe == Foe::Captain ? "Gold" : "Iron"));
     return options;
 }
 

@@ -18,7 +18,9 @@
 namespace tide {
 namespace {
 
-/// Counts a raid's targets down on the heads-up display, points to the nearest, and calls the raid off if the hero
+constexpr float kCameraArrives = 0.6f;  ///< Seconds until it shows the portal.
+
+/// Counts a raid's targets down and points to the nearest. It calls the raid off if the hero
 /// falls.
 class RaidDisplay : public Component {
 public:
@@ -109,7 +111,8 @@ Object& AddClearedPanel(GamePlayController& game, Object& parent) {
         // He must not wander into the portal, and leave his haul behind, before the summary is up.
         game.player->SetControl(false);
         game.Start(game.WorldPassed(true));
-        FindWithTag<PortalScript>(tags::kPortal)->ActivateConfeetti();
+        PortalScript& portal = *FindWithTag<PortalScript>(tags::kPortal);
+        portal.After(kCameraArrives, [&portal] { portal.ActivateConfeetti(); });
     });
     return window.root;
 }
@@ -125,9 +128,9 @@ void AnnouncePlace(const std::string& nameKey, const std::string& hintKey) {
     constexpr float kSeconds = 4.5f;
     Object& root = Object::Create("PlaceName");
     Object& screen = AddScreen(root, "Screen", CanvasOrder::kCinematic);
-    Object& banner = AddColumn(screen, "Banner", Centered(Pin::kBottom, {0, 250}, {380, 130}), 0);
-    AddRibbon(banner, nameKey, Sized(380, 72), Tone::Red);
-    AddLabel(banner, hintKey, Sized(330, 54), kLabelText.Size(20));
+    Object& banner = AddColumn(screen, "Banner", Centered(Pin::kBottom, {0, 250}, {330, 150}), 0);
+    AddRibbon(banner, nameKey, Sized(330, 72), Tone::Red);
+    AddLabel(banner, hintKey, Sized(310, 74), kLabelText.Size(20));
 
     StateMachine machine;
     machine.Add("Show",

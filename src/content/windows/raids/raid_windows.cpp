@@ -22,7 +22,7 @@ void AddTally(GamePlayController& game) {
     haul.gamePlayController = game;
     game.collectedAtScene = haul;
 
-    Object& row = AddRow(GetHudDock(game, HudDock::Status), "Haul", Sized(280, 30), 3);
+    Object& row = FitContent(AddGrid(GetHudDock(game, HudDock::Status), "Haul", Sized(240, 0), 3, {76, 30}, 4));
     HaulView::Make(row, haul, HaulView::Look::Chips);
     haul.counters.assign(row.Children().begin(), row.Children().end());
     ShowOnHudWhile(game, row, [&game] { return game.currentScene == CurrentScene::World; });

@@ -4,6 +4,7 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
 #include "game/player/runs/collected_at_scene.h"
+#include "game/quests/chain/quest_manager.h"
 
 namespace tide {
 
@@ -26,6 +27,7 @@ Routine EnemyIslandScript::WatchForClear() {
         std::erase_if(enemyObjects, [](const Ref<Object>& enemy) { return !enemy; });
     }
     gamePlayController->islandCleared->SetActive(true);
+    QuestManager::ReportSceneRunCompleted(SceneTarget::EnemyIsland, true);
 }
 
 std::vector<Object*> EnemyIslandScript::TargetsLeft() const {

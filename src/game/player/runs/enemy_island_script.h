@@ -16,9 +16,6 @@ public:
     std::vector<Ref<Object>> destroyableObjects;
     std::vector<Ref<Object>> gameObjects;
 
-    /// It starts ahead of the snipers, who give up their tag when they hide.
-    EnemyIslandScript() { hookOrder = -1; }
-
     /// The enemies and fixtures that have yet to be beaten, hidden ones too.
     std::vector<Object*> TargetsLeft() const;
 

@@ -10,6 +10,7 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
 #include "game/core/interface/feedbacks_controller.h"
+#include "game/core/intro/space_ship.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/player/data/tower_data.h"
 #include "game/player/enemies/defenders.h"
@@ -65,7 +66,9 @@ Object* CannonScript::FindTarget() const {
     if (cannonType == CannonType::PlayerCannon) return FindNearest(FindAllWithTag(tags::kEnemy), here, sqrRange).target;
 
     const auto isFairGame = [this](const Object& defender) {
-        return cannonType == CannonType::IntroCannon ? defender.HasTag(tags::kPlayer) : IsStanding(defender);
+        if (cannonType != CannonType::IntroCannon) return IsStanding(defender);
+        const SpaceShip* flyer = defender.GetInChildren<SpaceShip>();
+        return defender.HasTag(tags::kPlayer) && flyer && flyer->alive;
     };
     return FindNearest(FindDefenders(), here, sqrRange, isFairGame).target;
 }
