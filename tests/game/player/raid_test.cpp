@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "content/prefabs/combat/enemies.h"
+#include "content/prefabs/pickups/drops.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "content/prefabs/combat/enemies.h"
-#include "content/prefabs/pickups/drops.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/resources_data.h"
 #include "game/core/data/tags.h"
@@ -17,7 +18,6 @@
 #include "game/player/runs/collected_at_scene.h"
 #include "game/player/runs/enemy_island_script.h"
 #include "game/player/runs/run_panels.h"
-#include "engine/physics/collider.h"
 #include "game/quests/chain/quest_manager.h"
 #include "tests/support/test_game.h"
 

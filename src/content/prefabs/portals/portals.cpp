@@ -160,7 +160,9 @@ Prefab HomePortalPrefab() {
             BuildPortal(root, zone, PortalType::ToBase, {"HomePortal", ModelGoldenArch, kWhite, kFlame, kFire});
         root.Add<NavObstacle>(Vec3(3.2f, 3, 0.6f), Vec3(0, 1.5f, 0.5f));
         for (float side : {-1.4f, 1.4f}) {
-            portal.confetti.emplace_back(effects::Attach(effects::Confetti(), root, {side, 1.5f, -0.5f}))->object().SetLocalScale(1.5f);
+            portal.confetti.emplace_back(effects::Attach(effects::Confetti(), root, {side, 1.5f, -0.5f}))
+                ->object()
+                .SetLocalScale(1.5f);
         }
         AddIcon(AddBubble(root, "Sign", {0, 3.2f, 0.8f}, {54, 50}), "home", Filling(7));
     };

@@ -25,16 +25,20 @@ constexpr float kBalloonHalfLength = 2.4f;
 
 MeshPtr BalloonsMesh() {
     return SharedMesh("AirshipBalloons", [](MeshBuilder& b) {
-        const std::vector<Vec2> profile{{0, -kBalloonHalfLength}, {0.6f, -1.8f}, {0.92f, -0.8f}, {0.98f, 0},
-                                        {0.92f, 0.9f},            {0.62f, 1.8f}, {0, kBalloonHalfLength}};
+        const std::vector<Vec2> profile{
+            {0, -kBalloonHalfLength}, {0.6f, -1.8f}, {0.92f, -0.8f}, {0.98f, 0}, {0.92f, 0.9f}, {0.62f, 1.8f},
+            {0, kBalloonHalfLength}};
         b.Mirrored([&] {
             b.At(kBalloon, {90, 0, 0}, [&] {
                 for (std::size_t band = 0; band + 1 < profile.size(); ++band) {
                     b.Paint(band % 2 == 0 ? kFriend : kCloth).Lathe({}, {profile[band], profile[band + 1]}, 10);
                 }
-                b.Paint(kGold).Around(4, [&](int) { b.Sheet({{0.7f, -1.3f, 0}, {1.25f, -2.2f, 0}, {0.25f, -2.1f, 0}}); });
+                b.Paint(kGold).Around(4, [&](int) {
+                    b.Sheet({{0.7f, -1.3f, 0}, {1.25f, -2.2f, 0}, {0.25f, -2.1f, 0}});
+                });
             });
-            for (float z : {-0.9f, 0.8f}) b.Paint(kWoodDark).Beam({0.7f, 0.6f, z}, kBalloon + Vec3(0, -0.4f, z), {0.16f, 0.16f});
+            for (float z : {-0.9f, 0.8f})
+                b.Paint(kWoodDark).Beam({0.7f, 0.6f, z}, kBalloon + Vec3(0, -0.4f, z), {0.16f, 0.16f});
         });
     });
 }
@@ -97,7 +101,7 @@ void BuildAirship(Object& root) {
     AddModel(hull, "Starboard", PropellerMesh(), hub);
     AddModel(hull, "Port", PropellerMesh(), hub * Vec3(-1, 1, 1));
     Object& helm = hull.AddChild("Helm", {0.35f, gull.gunPorts.front().y, -gull.length * 0.1f});
-    
+
     BuildHero(helm);
 
     root.SetTag(tags::kPlayer);
@@ -116,8 +120,9 @@ void BuildAirship(Object& root) {
     ship.explosion = effects::Explosion();
     ship.waterBlast = Scaled(effects::Splash(), 3.5f);
     ship.destroyedParts.assign(7, FlotsamPrefab(PlankMesh(), 1.7f));
-    ship.destroyedParts.insert(ship.destroyedParts.end(), {FlotsamPrefab(BarrelMesh(), 0.8f), FlotsamPrefab(LogMesh(), 1.2f),
-                                                           FlotsamPrefab(PropellerMesh(), 1)});
+    ship.destroyedParts.insert(
+        ship.destroyedParts.end(),
+        {FlotsamPrefab(BarrelMesh(), 0.8f), FlotsamPrefab(LogMesh(), 1.2f), FlotsamPrefab(PropellerMesh(), 1)});
 }
 
 }  // namespace
@@ -135,7 +140,8 @@ Prefab CastawayPrefab() {
 
         StateMachine machine;
         machine.Add("Surface", Clip(0.7f).Position("Afloat", {{0, kUp * -2.5f}, {0.7f, {}, Ease::OutBack}}));
-        machine.Add("Bob", Clip(2.4f).Loop().Rotation("Afloat", {{0, {}}, {0.6f, {0, 0, 8}}, {1.8f, {0, 0, -8}}, {2.4f, {}}}));
+        machine.Add("Bob",
+                    Clip(2.4f).Loop().Rotation("Afloat", {{0, {}}, {0.6f, {0, 0, 8}}, {1.8f, {0, 0, -8}}, {2.4f, {}}}));
         machine.From("Surface", "Bob").After();
         root.Add<Animator>(std::move(machine));
     };
