@@ -28,7 +28,8 @@ struct TaskCounters {
 };
 
 /// Leads a new player through two chapters of tasks, and then hands over to the quests, whose interface lessons it
-/// also runs. It lives for the whole run; what each task does is in `TutorialTasks`.
+/// also runs. It lives for the whole run; what each task does is in `TutorialTasks`. The spotlight spares
+/// what is below its object.
 class TutorialScript : public Component {
 public:
     Ref<GamePlayController> gamePlayController;
@@ -90,6 +91,8 @@ private:
     void ShowHud(bool shown);
     void SetData(int index, std::string_view key);
     void SetData(int index, int maximum, std::string_view key);
+    void ShowTaskText(std::string_view key);
+    void SetCounterShown(bool shown);
     void ShowCollectedResource(int required, const std::string& name);
     void ShowCollected(int index, const std::string& name);
     void ShowCollected(int count, int maximum);
@@ -99,14 +102,15 @@ private:
     void SetDialogText(const Prefab& line, std::string_view key);
     void ClearDialogPanel();
     Routine CheckForTutorialParts();
+    Routine Prompt(Ref<Object> hint);
     Routine TouchTheScreen();
     Routine MoveHint();
     void PlayerInactive();
     void PlayerActive();
 
+    Routine HoldTaps(float realSeconds);
     Routine FadeToBlack(Ref<Graphic> graphic);
     Routine HoldSpotlight(Ref<Object> target);
-    void LightUp(Object& target);
     void FadeToOrigin();
 
     Routine RunSteps(std::string questName, std::vector<UITutorialStep> steps);
