@@ -16,6 +16,7 @@
 #include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
+#include "game/quests/data/tutorial_data.h"
 
 namespace tide {
 namespace {
@@ -128,6 +129,7 @@ void PreparedSave::Write() const {
     WriteInventory(*this);
     WriteGameData(*this);
     WriteLevel(level);
+    SaveSystem::Save(save_files::kTutorial, tutorialTask ? TutorialData::AtTask(*tutorialTask) : TutorialData::Ended());
     SaveSystem::Save(save_files::kQuest, QuestSaveData{.currentQuestID = quest, .finishedAll = quest.empty()});
     WriteIsland(*this);
     if (!ship.empty()) WriteFleet(*this);

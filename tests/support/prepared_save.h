@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct PreparedSave {
     std::vector<int> openAreas{}, activeAreas{};
     /// Names of buildings.
     std::vector<std::string> built{}, onSale{};
+    /// The tutorial goes on at this task of its second chapter, instead of having ended.
+    std::optional<int> tutorialTask{};
     std::string quest{};  ///< The id of the active one; without any, the chain is finished.
 
     /// Opens every area and builds everything.

@@ -20,6 +20,7 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
+#include "content/prefabs/tutorial/tutorial.h"
 
 namespace tide {
 namespace {
@@ -51,6 +52,7 @@ void AddFeatures(GamePlayController& game) {
     AddTravelDialogs(game);
     AddRaidWindows(game);
     AddDailyRewards(game);
+    AddTutorial(game);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
+#include "content/prefabs/tutorial/tutorial.h"
 
 namespace tide {
 namespace {
@@ -25,6 +26,7 @@ void BuildHomeIsland() {
     PlaceVillage();
     Place(DungeonPortalPrefab(), home::kDungeonPortal.position);
     Place(TravelPortalPrefab(), home::kTravelPortal.position);
+    PlaceTutorialSpots(game);
     // Takes over from the boot scene's window, so that the title fades instead of vanishing.
     if (launching) game.scenesController->loadingScreen->ShowAtOnce(1);
 }

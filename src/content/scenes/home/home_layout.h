@@ -55,7 +55,7 @@ inline constexpr Site kTrap{{5, 0, -13}, {2.2f, 0, -13}};
 // The raiders sail up from the south, anchor east of the beach and leave the way they came.
 inline constexpr Vec3 kEvilShip{19, kSeaLevel, -55};
 inline constexpr Vec3 kEvilShipDestination{15.5f, kSeaLevel, -13};
-inline constexpr Vec3 kEvilShipExit{13, kSeaLevel, -31};
+inline constexpr Vec3 kEvilShipExit{8, kSeaLevel, -41};
 inline constexpr Vec3 kLanding{8.2f, 0, -13};
 /// Where they run to once ashore.
 inline constexpr std::array<Vec3, 5> kLandingTargets{

@@ -15,9 +15,10 @@ class Text;
 struct CanvasOrder {
     static constexpr int kJoystick = -10;
     static constexpr int kHud = 10;
-    static constexpr int kCinematic = 20;  ///< Letterbox bars and dialog lines.
+    static constexpr int kCinematic = 20;  ///< Letterbox bars and chapter titles.
     static constexpr int kWindow = 30;
     static constexpr int kPopup = 40;  ///< Details and questions, over a window.
+    static constexpr int kDialog = 45;
     static constexpr int kReward = 50;
     static constexpr int kToast = 60;
     static constexpr int kTutorial = 70;  ///< Hints and the pointing finger.

@@ -147,11 +147,7 @@ void GamePlayController::PlacePlayerAtStart() {
     if (!player) return;
     const Object* start = FindWithTag(tags::kStartPos);
     if (!start) return Log::Error("The scene has no object tagged \"{}\".", tags::kStartPos);
-    player->navMeshAgent->SetEnabled(false);
-    player->parent->SetPosition(start->Position());
-    // The agent walks the hero's own object, which may be a child that has strayed from the root.
-    player->object().SetPosition(start->Position());
-    player->navMeshAgent->SetEnabled(true);
+    player->PlaceAt(start->Position());
     // A camera move that ended with the last scene never got to resume it.
     PauseCombat(false);
 }

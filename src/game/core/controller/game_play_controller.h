@@ -65,7 +65,7 @@ public:
     Ref<Inventory_Container> inventory_Container;
     Ref<CraftSystem> craftSystem;
     Ref<BuildingsManager> buildingsManager;  ///< Found again on each home island.
-    Ref<TutorialScript> tutorialScript;      ///< Found again on each home island.
+    Ref<TutorialScript> tutorialScript;
     Ref<QuestManager> questManager;
     Ref<MissionPointerUI> missionPointerUI;
     Ref<DialogPanelScript> dialogPanelScript;

@@ -42,10 +42,12 @@ void SaveController::RunLoadChain() {
     LoadResources();
     LoadExperience();
     LoadPlayerStats();
-    LoadGameData();
+    const bool hadGameData = LoadGameData();
     LoadPerksData();
     LoadArmyData();
     LoadSpentMaterial();
+    LoadTutorialData();
+    if (!hadGameData) RestoreUnlocks();
     LoadScrollsData();
     LoadWaveData();
     LoadInventoryData();
@@ -89,18 +91,19 @@ void SaveController::SaveGameData() {
     SaveSystem::SaveGameData(*gamePlayController->gameData);
 }
 
-void SaveController::LoadGameData() {
+bool SaveController::LoadGameData() {
     GameData_Scriptable& gameData = *gamePlayController->gameData;
     const bool loaded = SaveSystem::LoadGameData(gameData);
     if (auto* console = FindFirst<VisibleConsole>()) {
         console->SetConsoleText(loaded ? ToJson(gameData, JsonForm::Indented) : "");
     }
     if (auto* localization = LocalizationManager::Instance()) localization->AdoptSavedLanguage(gameData);
-    if (loaded) return;
+    if (loaded) return true;
     Log::Info("GAME LoADED");
     gameData.experienceUnlocked = false;
     gameData.inventoryUnlocked = false;
     SaveGameData();
+    return false;
 }
 
 void SaveController::SaveInventoryData() {

@@ -65,11 +65,14 @@ private:
     void LoadResources();
     void LoadExperience();
     void LoadPlayerStats();
-    void LoadGameData();
+    /// False when the file was missing or damaged.
+    bool LoadGameData();
     void LoadPerksData();
     void LoadArmyData();
     void LoadSpentMaterial();
     void LoadTutorialData();
+    /// Gives a fresh game state what the tutorial has unlocked so far.
+    void RestoreUnlocks();
     void LoadScrollsData();
     void LoadWaveData();
     void LoadInventoryData();

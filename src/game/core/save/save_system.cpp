@@ -90,6 +90,17 @@ bool SaveSystem::TryLoadScroll(Scrolls_Scriptable& scroll, AllItemsData* databas
     return true;
 }
 
+void SaveSystem::BackUp() {
+    std::error_code error;
+    Path copy;
+    for (int number = 1; copy.empty() || std::filesystem::exists(copy, error); ++number) {
+        copy = Platform::Current().DataFolder() / fmt::format("Saves.backup{}", number);
+    }
+    std::filesystem::copy(Save_Folder(), copy, std::filesystem::copy_options::recursive, error);
+    if (error) return Log::Error("[SaveSystem] The saves were not copied to {}: {}", copy.string(), error.message());
+    Log::Warning("[SaveSystem] The saves were copied to {}.", copy.string());
+}
+
 int SaveSystem::DeleteAllData() {
     int deleted = 0;
     for (const Path& folder : AllFolders()) deleted += DeleteJsonsIn(folder);

@@ -101,6 +101,8 @@ public:
     /// Also links the scroll to its item again.
     static bool TryLoadScroll(Scrolls_Scriptable& scroll, AllItemsData* database);
 
+    /// Copies the whole folder to a new one beside it, "Saves.backup1" and so on.
+    static void BackUp();
     /// These return the number of files deleted.
     static int DeleteAllData();
     static int DeleteJsonsIn(const Path& folder);

@@ -122,6 +122,14 @@ void Player::ChopSound() {
     gamePlayController->soundManager->ChopSound();
 }
 
+void Player::PlaceAt(Vec3 position) {
+    navMeshAgent->SetEnabled(false);
+    parent->SetPosition(position);
+    // The agent walks the hero's own object, which may be a child that has strayed from the root.
+    object().SetPosition(position);
+    navMeshAgent->SetEnabled(true);
+}
+
 bool Player::IsStanding() const {
     return SqrLength(navMeshAgent->Velocity()) < 1e-10f;
 }

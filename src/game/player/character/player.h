@@ -147,6 +147,8 @@ public:
     void FootStepSound();
     void ChopSound();
 
+    /// Puts him there without a walk.
+    void PlaceAt(Vec3 position);
     bool IsStanding() const;
     /// Where his numbers pop up.
     Vec3 PopupPosition() const;

@@ -11,6 +11,9 @@
 #include "game/player/character/player.h"
 #include "game/player/progression/experience_controller.h"
 #include "game/player/runs/collected_at_scene.h"
+#include "game/quests/tutorial/tutorial_script.h"
+#include "engine/core/text.h"
+#include "engine/storage/enum_names.h"
 
 namespace tide {
 namespace {
@@ -49,6 +52,9 @@ void Player::CreditLoot(const std::string& itemName, int count) {
     }
     Log::Info("Collecting");
     AddToResourceCount(itemName, count);
+    if (TaskCounters& task = TutorialScript::Counters(); EqualsIgnoringCase(EnumName(task.currentTaskResource), itemName)) {
+        task.taskCollected = GetResourceCount(itemName);
+    }
     gamePlayController->saveController->SaveResources();
 }
 

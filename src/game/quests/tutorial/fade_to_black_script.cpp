@@ -60,7 +60,7 @@ void FadeToBlackScript::RestoreUI() {
 }
 
 Color FadeToBlackScript::Dim(Color color) const {
-    return {color.r * dimFactor, color.g * dimFactor, color.b * dimFactor, color.a};
+    return color.Shade(dimFactor);
 }
 
 void FadeToBlackScript::ShowOverlay(bool shown) {

@@ -61,6 +61,12 @@ void TutorialScript::CheckCollected(float count, SellItem good) {
 void TutorialScript::OnStart() {
     Analytics::Initialize();
     tasks_ = std::make_unique<TutorialTasks>(*this);
+    Start(Begin());
+}
+
+Routine TutorialScript::Begin() {
+    // A run that is opened on another scene leaves the saves and the interface alone until it comes home.
+    co_await WaitUntil([this] { return IsHome(); });
     RestartUnfinishedChapterOne();
     if (tutorialSavedData.tutorialIsActive) {
         Start(CheckTheTutorial());

@@ -72,6 +72,7 @@ private:
     friend class TutorialTasks;
 
     void OnStart() override;
+    Routine Begin();
     void RestartUnfinishedChapterOne();
     void CheckForUIobjects();
     int PassedTutorialPart() const;

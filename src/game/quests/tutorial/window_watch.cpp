@@ -30,7 +30,7 @@ auto Stopwatch(float timeout) {
 
 Object* FindWindow(std::string_view alternatives) {
     const std::size_t bar = alternatives.find('|');
-    Object* window = FindOne(Trim(alternatives.substr(0, bar)));
+    Object* window = FindOne(Trimmed(alternatives.substr(0, bar)));
     return window || bar == alternatives.npos ? window : FindWindow(alternatives.substr(bar + 1));
 }
 
