@@ -1,0 +1,41 @@
+#include <fmt/format.h>
+
+#include "engine/scene/find.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/tags.h"
+#include "game/player/character/player.h"
+#include "game/player/character/player_combat.h"
+#include "game/player/data/perks_data.h"
+#include "game/quests/chain/quest_manager.h"
+#include "tests/play/scenario.h"
+#include "tests/play/skills/fighting.h"
+#include "tests/play/skills/tutorial.h"
+#include "tests/support/prepared_save.h"
+
+namespace tide {
+namespace {
+
+GamePlayController& Game() {
+    return *GamePlayController::Find();
+}
+
+void ExpectQuestsToHaveBegun(Autoplayer& player) {
+    player.Expect(Game().perksData->attackStrength.perksLevel > 0, "a perk point was there to spend");
+    player.Expect(Game().gameData->waveUnlocked, "the waves have begun");
+    player.Expect(Game().questManager && Game().questManager->currentQuest, "the first quest has begun");
+}
+
+}  // namespace
+
+SCENARIO(tutorial) {
+    player.Launch();
+    player.Wait(3);
+    player.Shot("chapter_one");
+    PlayTutorial(player);
+    player.Wait(1);
+    player.Shot("first_quest");
+    ExpectQuestsToHaveBegun(player);
+}
+
+}  // namespace tide
