@@ -12,6 +12,7 @@
 #include "engine/ui/floating_joystick.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/interface/ui_button_containers.h"
+#include "engine/scene/find.h"
 
 namespace tide {
 namespace {
@@ -99,6 +100,21 @@ private:
     Ref<Object> hud_;
 };
 
+/// Keeps the display unseen while any such overlay is up.
+class HudCover : public Component {
+public:
+    explicit HudCover(CanvasGroup& hud) : hud_(hud) {}
+
+private:
+    void OnEnable() override { Refresh(); }
+    void OnDisable() override { Refresh(); }
+    void Refresh() {
+        if (hud_) hud_->alpha = FindFirst<HudCover>() ? 0 : 1;
+    }
+
+    Ref<CanvasGroup> hud_;
+};
+
 Object& Hud(GamePlayController& game) {
     return *game.object().FindChild("Hud");
 }
@@ -122,6 +138,7 @@ void AddHud(GamePlayController& game) {
     game.floatingJoystick = AddJoystick(*game.floatingJoystickPanel);
     Object& hud = AddScreen(game.object(), "Hud", CanvasOrder::kHud);
     hud.Add<HudReveals>();
+    hud.Add<CanvasGroup>();
     Object& balances = AddRow(hud, "Balances", Pinned(Pin::kTopRight, {-74, -19}, {250, 38}), 10, Pin::kRight);
     Object& goods = FitContent(AddColumn(hud, "Goods", Pinned(Pin::kTopRight, {-kMargin, -kBelowTask}, {100, 0}), 6));
     hud.Add<HudCounters>(game, balances, goods);
@@ -156,6 +173,10 @@ Button& AddHudButton(GamePlayController& game, HudButton which) {
 void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse) {
     element.SetActive(false);
     Hud(game).Get<HudReveals>()->rules.push_back({element, std::move(isOfUse)});
+}
+
+void HideHudUnder(GamePlayController& game, Object& overlay) {
+    overlay.Add<HudCover>(*Hud(game).Get<CanvasGroup>());
 }
 
 void ShareScreenWithHud(GamePlayController& game, Object& window) {

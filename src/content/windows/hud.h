@@ -33,6 +33,9 @@ Button& AddHudButton(GamePlayController& game, HudButton which);
 /// In between, others may still hide and show the element.
 void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse);
 
+/// Hides the whole display for as long as `overlay` is shown.
+void HideHudUnder(GamePlayController& game, Object& overlay);
+
 /// For a window that is not modal, and lies between the task and the bag button: while it is open, the scene is
 /// dimmed, the joystick rests, and the sides of the display make way.
 void ShareScreenWithHud(GamePlayController& game, Object& window);

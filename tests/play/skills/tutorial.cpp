@@ -32,7 +32,7 @@
 namespace tide {
 namespace {
 
-constexpr float kTaskTimeout = 420;
+constexpr float kTaskTimeout = 300;
 constexpr float kReadingTime = 0.4f;
 constexpr float kOnSpot = 0.4f;
 constexpr float kAtWork = 1.65f;
@@ -164,6 +164,7 @@ void MakeAMove(Autoplayer& player, int& lookedAt) {
         player.Push({0, 1});
         return;
     }
+    if (IsRewardUp() || game.dialogPanelScript->object().IsActive()) return player.LiftFinger();
     const bool canAct = game.tutorialUiGO->IsActive() && game.player->control() && !game.player->playerCombat->cutSceneActive;
     if (CloseStrayWindow(player, task) || !canAct) return player.LiftFinger();
     if (std::exchange(lookedAt, task) != task) {
@@ -192,8 +193,9 @@ bool FollowFinger(Autoplayer& player) {
 }
 
 bool AnswerPrompt(Autoplayer& player) {
-    if (IsRewardUp()) {
-        player.Tap(Game().claimButton->object());
+    for (Object* claim : {&Game().claimButton->object(), FindNamed("ClaimCraftedItem")}) {
+        if (!claim || !claim->IsActive() || !player.CanTap(*claim)) continue;
+        player.Tap(*claim);
         return true;
     }
     if (!Game().touchTheScreen->IsActive()) return FollowFinger(player);

@@ -13,7 +13,7 @@ int TutorialTask();
 
 /// Taps what the pointing finger shows, once. False when there is no finger.
 bool FollowFinger(Autoplayer& player);
-/// Follows the finger, claims a task's reward or moves a conversation along. False when nothing asked for a tap.
+/// Follows the finger, claims a reward or moves a conversation along. False when nothing asked for a tap.
 bool AnswerPrompt(Autoplayer& player);
 
 /// Plays whatever task is current until `done`, coming home after a trip or a death.

@@ -1,5 +1,8 @@
 #include "content/prefabs/tutorial/raider_ship.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "content/art/effects.h"
 #include "content/art/figures/figures.h"
 #include "content/art/palette.h"
@@ -10,7 +13,6 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "game/quests/tutorial/evil_ship_script.h"
-#include "game/sea/ships/floating.h"
 
 namespace tide {
 namespace {
@@ -70,6 +72,15 @@ class ShipBlaze : public Component {
     }
 };
 
+StateMachine SwellMachine() {
+    StateMachine machine;
+    machine.Add("Afloat", Clip(4)
+                              .Loop()
+                              .Position("", {{0, {}}, {1.6f, kUp * 0.16f}, {4, {}}})
+                              .Rotation("", {{0, {1, 0, -2}}, {2, {-1, 0, 2}}, {4, {1, 0, -2}}}));
+    return machine;
+}
+
 Prefab ShotPrefab(Vec3 target) {
     return {"TurretShot", [target](Object& root) {
                 Place(effects::MuzzleFlash(), {}, 0, &root).SetLocalScale(4);
@@ -106,7 +117,7 @@ Prefab EvilShipPrefab(Vec3 target) {
         vessel.Add<Helm>();
         Place(effects::Wake(), kForward * -4.0f, 0, &vessel);
         Object& hull = AddModel(vessel, "Hull", ModelShip(ShipLook::Flagship).mesh).object();
-        hull.Add<ShipFloat>().floatAmplitude = 0.12f;
+        hull.Add<Animator>(SwellMachine());
 
         EvilShipScript& ship = root.Add<EvilShipScript>();
         AddTurret(ship, hull);

@@ -42,7 +42,7 @@ inline constexpr std::array<Area, 8> kAreas{{
 
 // The beach.
 inline constexpr Vec3 kStart{-6.2f, 0, -13.2f};
-inline constexpr Vec3 kPlayerStand{-2.5f, 0, -12};
+inline constexpr Vec3 kPlayerStand{-5.6f, 0, -13};
 /// The ship, and then its wreck: about nine units long, bow to the north, drawn up against the sand.
 inline constexpr Site kPlayerShip{{-10.8f, kSeaLevel, -10}, {-5.6f, 0, -10.5f}, 0};
 /// The foot of a pier that runs south over the water.

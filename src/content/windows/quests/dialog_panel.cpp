@@ -8,6 +8,7 @@
 #include "engine/render/picture.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
+#include "content/windows/hud.h"
 
 namespace tide {
 namespace {
@@ -33,7 +34,7 @@ Sprite PortraitOf(const Speaker& speaker) {
     speaker.build(sitter);
     const PictureView view{.size = 192,
                            .angles = {6, speaker.onLeft ? 200.0f : 160.0f, 0},
-                           .zoom = 1.65f,
+                           .zoom = 1.5f,
                            .focus = {0, 0.45f},
                            .outline = palette::kInk};
     portrait = Sprite("portrait." + speaker.name, PictureOf(sitter, view));
@@ -69,6 +70,7 @@ void AddDialogPanel(GamePlayController& game) {
     screen.SetActive(false);
     // The tap that moves the talk along must not press what lies beneath.
     AddBackdrop(screen, 0);
+    HideHudUnder(game, screen);
 
     DialogPanelScript& panel = screen.Add<DialogPanelScript>();
     game.dialogPanelScript = panel;

@@ -15,6 +15,7 @@
 #include "game/quests/tutorial/fade_to_black_script.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
+#include "content/windows/hud.h"
 
 namespace tide {
 namespace {
@@ -31,8 +32,10 @@ public:
 private:
     void OnFrame() override {
         const GamePlayController& game = *GamePlayController::Find();
-        const bool isTalking = game.dialogPanelScript->object().IsActive() || game.taskCompletedPanel->IsActive();
-        strip->SetActive(MissionPointerUI::ModalWindowsOpen() > 0 && !isTalking);
+        // The workbench leaves the panel in view, and the other two speak for themselves.
+        const bool isNeedless = game.craftingPanel->IsActive() || game.dialogPanelScript->object().IsActive() ||
+                                game.taskCompletedPanel->IsActive();
+        strip->SetActive(MissionPointerUI::ModalWindowsOpen() > 0 && !isNeedless);
         if (strip->IsActive()) words->text = panel->taskText->text;
     }
 };
@@ -107,6 +110,7 @@ void AddChapterTitle(GamePlayController& game) {
     Object& plate = AddPanel(card, "Plate", Sized(440, 150), Surface::Window);
     AddIcon(plate, "anchor", Centered(Pin::kTop, {0, 12}, {76, 76}));
     game.tutorialPartGo = screen;
+    HideHudUnder(game, screen);
     game.tutorialPartName = AddText(plate, "Name", Filling({28, 30, 28, 26}), kHeadingText.Size(36));
 
     StateMachine machine;
@@ -121,6 +125,7 @@ void AddCinematicBars(GamePlayController& game) {
     Object& screen = AddScreen(game.object(), "Cinematic", CanvasOrder::kCinematic);
     screen.SetActive(false);
     game.cinematicObject = screen;
+    HideHudUnder(game, screen);
 
     StateMachine machine;
     machine.Add("Clear");

@@ -17,7 +17,6 @@
 #include "game/player/character/player.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/quests/reward_ui_controller.h"
-#include "game/quests/tutorial/tutorial_script.h"
 
 namespace tide {
 

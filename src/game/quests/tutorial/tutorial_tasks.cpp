@@ -209,6 +209,8 @@ Routine TutorialTasks::KillGoal() {
         const auto fights = [](Object* enemy) { return enemy && enemy->Children().front()->HasTag(tags::kEnemy); };
         tutorial_.ShowCollected(total - static_cast<int>(std::ranges::count_if(enemies_, fights)), total);
         std::erase_if(enemies_, [](Object* enemy) { return !enemy; });
+        // They never come to a player who is hiding.
+        PointAt(player_.hided && !enemies_.empty() ? enemies_.front().Get() : nullptr);
         return enemies_.empty();
     });
 }

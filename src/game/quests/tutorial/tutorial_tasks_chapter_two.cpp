@@ -23,6 +23,7 @@
 #include "game/player/waves/wave_controller.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_tasks.h"
+#include "game/quests/guidance/mission_panel_camera_peek.h"
 
 namespace tide {
 namespace {
@@ -126,8 +127,6 @@ Routine TutorialTasks::BuildWorkbench() {
         if (!bench.buildingUnlocked) TopUp("Wood", bench.GetRemaining(ResourceType::Wood));
         return bench.buildingUnlocked;
     });
-    // He stands where the bench is used, so its window has opened under the reward.
-    game_.craftingPanel->SetActive(false);
     co_await Complete("Workbench building completed");
 }
 
@@ -167,6 +166,7 @@ Routine TutorialTasks::ClearTheWoods() {
 
 Routine TutorialTasks::ChopWood() {
     CameraTo(Spot("Resource_Tree"));
+    tutorial_.tutorialPeek->SetOverrideTarget(Spot("Resource_Tree"));
     co_await WaitSeconds(kCameraVisit);
     ShowTask();
     co_await GatherGoal("wood");

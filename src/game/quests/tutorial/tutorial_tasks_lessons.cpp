@@ -16,6 +16,9 @@
 #include "game/player/progression/perks_slot.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_tasks.h"
+#include "engine/physics/collider.h"
+#include "game/economy/buildings/buildings_manager.h"
+#include "game/economy/stores/store_script.h"
 
 namespace tide {
 namespace {
@@ -45,6 +48,8 @@ Routine TutorialTasks::TeachOpening(Ref<Object> button, Ref<Object> window) {
 
 Routine TutorialTasks::AwaitWorkbench() {
     // Were he standing there already, he would have to step away and back.
+    const Object& bench = *game_.buildingsManager->buildingObjects_Container.buildingObjects.front().buildingObject;
+    bench.GetInChildren<StoreScript>(Among::All)->sphereCollider->SetEnabled(true);
     if (!game_.craftingPanel->IsActive()) player_.windowOpened = player_.onStore = false;
     co_await WaitUntil([this] { return game_.craftingPanel->IsActive(); });
     tutorial_.StopPointing();
@@ -65,7 +70,7 @@ Routine TutorialTasks::TeachCraftingTool(std::string itemID) {
     ItemData_Scriptable& tool = *game_.allItemsData->GetItemByID(itemID);
     co_await TeachCraft(tool.itemName, kSettleSeconds);
     if (!bench.itemUnlockedPanel->IsActive()) bench.ShowItemUnlockedPanel(tool);
-    co_await TeachTap(FindNamed("ClaimCraftedItem"));
+    co_await WaitWhile([&bench] { return bench.itemUnlockedPanel->IsActive(); });
 }
 
 Routine TutorialTasks::TeachWearing(std::string itemName) {
