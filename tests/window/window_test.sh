@@ -58,7 +58,7 @@ await "the island" is_on_island
 shows_settings && fail "the settings were open before the click"
 await "the settings window" opens_settings
 
-rm data/Saves/gameData.json
+rm -f data/Saves/gameData.json
 kill -TERM $!
 wait $! || fail "the game did not quit cleanly"
 [[ -s data/Saves/gameData.json ]] || fail "quitting did not save"

@@ -109,7 +109,9 @@ private:
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Refresh(); }
     void Refresh() {
-        if (hud_) hud_->alpha = FindFirst<HudCover>() ? 0 : 1;
+        if (!hud_) return;
+        hud_->blocksRaycasts = !FindFirst<HudCover>();
+        hud_->alpha = hud_->blocksRaycasts ? 1 : 0;
     }
 
     Ref<CanvasGroup> hud_;

@@ -11,6 +11,7 @@
 #include "game/economy/data/scrolls.h"
 #include "game/player/character/player.h"
 #include "tests/support/test_game.h"
+#include "game/quests/data/tutorial_data.h"
 
 namespace tide {
 namespace {
@@ -22,6 +23,8 @@ using testing::StartsWith;
 
 TEST(Saves, AFirstLaunchWritesEveryFileAndDressesTheHero) {
     TestGame game;
+    // A tutorial that begins would delete them again.
+    SaveSystem::Save(save_files::kTutorial, TutorialData::Ended());
     game.Launch();
     for (const char* name : {"resources.json", "experience.json", "playerStats.json", "gameData.json", "perksData.json",
                              "armyData.json", "waveData.json", "inventoryData.json", "Scrolls/Bow.json",
@@ -74,7 +77,7 @@ TEST(Saves, ADamagedFileIsSetAsideAndCostsNothingElse) {
     game.Launch();
 
     EXPECT_EQ(game->gameData->money, 0);
-    EXPECT_FALSE(game->gameData->inventoryUnlocked);
+    EXPECT_TRUE(game->gameData->inventoryUnlocked && game->gameData->perksUnlocked && game->gameData->waveUnlocked);
     EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), 30);
     EXPECT_EQ(game.SavedText("gameData.json.bad"), halfGood);
     EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("gameData.json")));

@@ -110,7 +110,6 @@ void AddChapterTitle(GamePlayController& game) {
     Object& plate = AddPanel(card, "Plate", Sized(440, 150), Surface::Window);
     AddIcon(plate, "anchor", Centered(Pin::kTop, {0, 12}, {76, 76}));
     game.tutorialPartGo = screen;
-    HideHudUnder(game, screen);
     game.tutorialPartName = AddText(plate, "Name", Filling({28, 30, 28, 26}), kHeadingText.Size(36));
 
     StateMachine machine;
