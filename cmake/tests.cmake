@@ -11,6 +11,7 @@ endfunction()
 
 add_scenario(launch 1)
 add_scenario(gather 1 2 3)
+add_scenario(tutorial 1 2 3)
 add_scenario(economy 1 2)
 add_scenario(workshop 1)
 add_scenario(sea 1 2)

@@ -14,9 +14,9 @@
 #include "game/economy/data/scrolls.h"
 #include "game/player/data/experience_data.h"
 #include "game/quests/data/quest_data.h"
+#include "game/quests/data/tutorial_data.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
-#include "game/quests/data/tutorial_data.h"
 
 namespace tide {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "content/windows/hud_counters.h"
 #include "content/windows/kit/kit.h"
+#include "engine/scene/find.h"
 #include "engine/storage/enum_names.h"
 #include "engine/ui/floating_joystick.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/interface/ui_button_containers.h"
-#include "engine/scene/find.h"
 
 namespace tide {
 namespace {

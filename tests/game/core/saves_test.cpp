@@ -10,8 +10,8 @@
 #include "game/core/save/save_system.h"
 #include "game/economy/data/scrolls.h"
 #include "game/player/character/player.h"
-#include "tests/support/test_game.h"
 #include "game/quests/data/tutorial_data.h"
+#include "tests/support/test_game.h"
 
 namespace tide {
 namespace {

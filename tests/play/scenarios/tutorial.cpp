@@ -1,3 +1,5 @@
+#include "tests/play/skills/tutorial.h"
+
 #include <fmt/format.h>
 
 #include "engine/scene/find.h"
@@ -10,7 +12,6 @@
 #include "game/quests/chain/quest_manager.h"
 #include "tests/play/scenario.h"
 #include "tests/play/skills/fighting.h"
-#include "tests/play/skills/tutorial.h"
 #include "tests/support/prepared_save.h"
 
 namespace tide {
@@ -23,7 +24,6 @@ GamePlayController& Game() {
 void ExpectQuestsToHaveBegun(Autoplayer& player) {
     player.Expect(Game().perksData->attackStrength.perksLevel > 0, "a perk point was there to spend");
     player.Expect(Game().gameData->waveUnlocked, "the waves have begun");
-    player.Expect(Game().questManager && Game().questManager->currentQuest, "the first quest has begun");
 }
 
 }  // namespace

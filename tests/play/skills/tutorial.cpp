@@ -165,7 +165,8 @@ void MakeAMove(Autoplayer& player, int& lookedAt) {
         return;
     }
     if (IsRewardUp() || game.dialogPanelScript->object().IsActive()) return player.LiftFinger();
-    const bool canAct = game.tutorialUiGO->IsActive() && game.player->control() && !game.player->playerCombat->cutSceneActive;
+    const bool canAct =
+        game.tutorialUiGO->IsActive() && game.player->control() && !game.player->playerCombat->cutSceneActive;
     if (CloseStrayWindow(player, task) || !canAct) return player.LiftFinger();
     if (std::exchange(lookedAt, task) != task) {
         player.Wait(kReadingTime);

@@ -5,6 +5,7 @@
 #include "content/prefabs/controller/sound.h"
 #include "content/prefabs/hero/hero.h"
 #include "content/prefabs/sea/fleet.h"
+#include "content/prefabs/tutorial/tutorial.h"
 #include "content/windows/core/controller_panels.h"
 #include "content/windows/core/settings_window.h"
 #include "content/windows/core/travel_dialogs.h"
@@ -20,7 +21,6 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
-#include "content/prefabs/tutorial/tutorial.h"
 
 namespace tide {
 namespace {

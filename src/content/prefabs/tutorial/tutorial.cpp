@@ -44,7 +44,8 @@ void AddTutorial(GamePlayController& game) {
     TutorialScript& tutorial = game.object().AddChild("TutorialParent").Add<TutorialScript>();
     game.tutorialScript = tutorial;
     tutorial.gamePlayController = game;
-    if (const Status status = LoadData("tutorial.json", tutorial.tutorialData.tutorialLevelData, ItemLinks()); !status) {
+    if (const Status status = LoadData("tutorial.json", tutorial.tutorialData.tutorialLevelData, ItemLinks());
+        !status) {
         Log::Error("{}", status.Error());
     }
     tutorial.evilShip = EvilShipPrefab(kShipSide + kUp);
@@ -88,7 +89,8 @@ void PlaceTutorialSpots(GamePlayController& game) {
     mark("IronMiner", kIronMiner.zone);
     mark("SulfurOre", kSulfurMines[0]);
     mark("CharcoalOre", kCharcoalMines[0]);
-    for (const Area& area : kAreas) tutorial.gridPositions.emplace_back(spots.AddChild("GateSpot", area.Gate() + kUp * 2.0f));
+    for (const Area& area : kAreas)
+        tutorial.gridPositions.emplace_back(spots.AddChild("GateSpot", area.Gate() + kUp * 2.0f));
 }
 
 }  // namespace tide

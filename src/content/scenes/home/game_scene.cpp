@@ -2,6 +2,7 @@
 
 #include "content/prefabs/controller/controller.h"
 #include "content/prefabs/portals/portals.h"
+#include "content/prefabs/tutorial/tutorial.h"
 #include "content/scenes/home/beach_nodes.h"
 #include "content/scenes/home/home_defences.h"
 #include "content/scenes/home/home_land.h"
@@ -10,7 +11,6 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
-#include "content/prefabs/tutorial/tutorial.h"
 
 namespace tide {
 namespace {

@@ -3,12 +3,12 @@
 #include <map>
 
 #include "content/art/figures/figures.h"
+#include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "engine/core/statics.h"
 #include "engine/render/picture.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
-#include "content/windows/hud.h"
 
 namespace tide {
 namespace {
@@ -56,7 +56,8 @@ void BuildLine(Object& line, const Speaker& speaker) {
     Object& frame = AddImage(line, "Frame", side, ButtonSprite(speaker.tone)).object();
     DialogScript& script = line.Add<DialogScript>();
     script.characterSprite = AddImage(frame, "Portrait", Pinned(Pin::kBottom, {0, 9}, {96, 96}), PortraitOf(speaker));
-    script.dialogText = AddText(bubble, "Words", Filling({16, 28, 14, 9}), kBodyText.Size(21).Tint(palette::kInk).Left());
+    script.dialogText =
+        AddText(bubble, "Words", Filling({16, 28, 14, 9}), kBodyText.Size(21).Tint(palette::kInk).Left());
 }
 
 Prefab LinePrefab(const Speaker& speaker) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "content/windows/quests/dialog_panel.h"
 #include "content/windows/quests/mission_panel.h"
@@ -15,7 +16,6 @@
 #include "game/quests/tutorial/fade_to_black_script.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
-#include "content/windows/hud.h"
 
 namespace tide {
 namespace {
@@ -78,7 +78,7 @@ void AddTaskPanel(TutorialScript& tutorial) {
     const MissionPanel panel = AddMissionPanel(game, "TaskPanel");
     game.tutorialUiGO = panel.root;
     tutorial.tutorialPeek = panel.peek;
-    panel.text.object().Add<LocalizedText>();
+    panel.text.object().Add<LocalizedText>("0");
 
     StateMachine machine;
     machine.Add("Still");

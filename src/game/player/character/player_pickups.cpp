@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "engine/render/particles.h"
+#include "engine/storage/enum_names.h"
 #include "game/core/common/goods_flight.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
@@ -12,8 +14,6 @@
 #include "game/player/progression/experience_controller.h"
 #include "game/player/runs/collected_at_scene.h"
 #include "game/quests/tutorial/tutorial_script.h"
-#include "engine/core/text.h"
-#include "engine/storage/enum_names.h"
 
 namespace tide {
 namespace {
@@ -52,7 +52,8 @@ void Player::CreditLoot(const std::string& itemName, int count) {
     }
     Log::Info("Collecting");
     AddToResourceCount(itemName, count);
-    if (TaskCounters& task = TutorialScript::Counters(); EqualsIgnoringCase(EnumName(task.currentTaskResource), itemName)) {
+    if (TaskCounters& task = TutorialScript::Counters();
+        EqualsIgnoringCase(EnumName(task.currentTaskResource), itemName)) {
         task.taskCollected = GetResourceCount(itemName);
     }
     gamePlayController->saveController->SaveResources();

@@ -28,7 +28,8 @@ void FadeToBlackScript::FadeExceptMany(const std::vector<Object*>& targets) {
     if (targets.empty()) return Log::Warning("FadeExceptMany: no targets");
     RestoreUI();
     const auto isSpared = [&targets](const Component& part) {
-        return std::ranges::any_of(targets, [&part](Object* target) { return target && part.object().IsWithin(*target); });
+        return std::ranges::any_of(targets,
+                                   [&part](Object* target) { return target && part.object().IsWithin(*target); });
     };
 
     for (Graphic* graphic : FindAll<Graphic>(Among::All)) {

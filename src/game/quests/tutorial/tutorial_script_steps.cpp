@@ -89,7 +89,9 @@ Routine TutorialScript::RunClickStep(UITutorialStep step) {
         button->interactable = true;
     }
 
-    const auto isOver = [&] { return !target || !target->IsActive() || (click ? click->happened : WasReleasedOver(*target)); };
+    const auto isOver = [&] {
+        return !target || !target->IsActive() || (click ? click->happened : WasReleasedOver(*target));
+    };
     for (; !isOver(); co_await NextFrame()) {
         if (!step.showHand || !arrow) continue;
         arrow->SetActive(true);

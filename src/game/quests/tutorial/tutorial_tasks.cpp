@@ -102,8 +102,8 @@ void TutorialTasks::Abandon() {
     tutorial_.FadeToOrigin();
     tutorial_.StopPointing();
     tutorial_.ShowHud(false);
-    for (Object* shown : {tutorial_.tapShield, game_.touchTheScreen, game_.moveHint, game_.tutorialPartGo,
-                          game_.cinematicObject}) {
+    for (Object* shown :
+         {tutorial_.tapShield, game_.touchTheScreen, game_.moveHint, game_.tutorialPartGo, game_.cinematicObject}) {
         shown->SetActive(false);
     }
     HighlightPerkBranches(false);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
 #include "game/core/camera/camera_manager.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
@@ -19,7 +20,6 @@
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_tasks.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
-#include "engine/ui/button.h"
 
 namespace tide {
 namespace {

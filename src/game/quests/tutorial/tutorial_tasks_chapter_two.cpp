@@ -21,9 +21,9 @@
 #include "game/player/data/perks_data.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/waves/wave_controller.h"
+#include "game/quests/guidance/mission_panel_camera_peek.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_tasks.h"
-#include "game/quests/guidance/mission_panel_camera_peek.h"
 
 namespace tide {
 namespace {

@@ -1,24 +1,24 @@
 // The parts of the tasks that lead the player's finger through the windows.
 
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
 #include "game/core/common/awaited_click.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/resources_data.h"
+#include "game/economy/buildings/buildings_manager.h"
 #include "game/economy/crafting/craft_system.h"
 #include "game/economy/inventory/inventory_container.h"
 #include "game/economy/inventory/item_details_window.h"
 #include "game/economy/inventory/item_slot.h"
+#include "game/economy/stores/store_script.h"
 #include "game/player/character/player.h"
 #include "game/player/progression/perks_manger.h"
 #include "game/player/progression/perks_slot.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_tasks.h"
-#include "engine/physics/collider.h"
-#include "game/economy/buildings/buildings_manager.h"
-#include "game/economy/stores/store_script.h"
 
 namespace tide {
 namespace {
@@ -95,7 +95,8 @@ Object* TutorialTasks::SlotOf(std::string_view itemName) const {
 
 /// A player who is short gets the whole amount on top of what he has.
 void TutorialTasks::TopUp(std::string_view resource, int needed) {
-    if (game_.resourcesData->GetResourceAmount(resource) < needed) game_.resourcesData->AddResourceAmount(resource, needed);
+    if (game_.resourcesData->GetResourceAmount(resource) < needed)
+        game_.resourcesData->AddResourceAmount(resource, needed);
 }
 
 /// The window stays open for as long as they shine.
