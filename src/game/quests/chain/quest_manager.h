@@ -53,6 +53,8 @@ public:
     /// Null for a point that is not in the loaded scene.
     Object* GetMissionPointTransform(std::string_view pointID) const;
     Object* GetCurrentMissionTarget() const;
+    /// Whether he can be shown something now: no window, loading, camera move or wave has him.
+    bool IsPlayerFree() const;
 
     /// Puts every enemy of the quest exactly on its mission point.
     void SpawnQuestEnemies(const QuestData_Scriptable& quest) const;
@@ -103,7 +105,6 @@ private:
     Routine RunUITutorial();
     void TryShowArrowForCurrentQuest() const;
     Routine AutoPeekAtCurrentMissionTarget(float holdSeconds);
-    bool IsViewCovered() const;
 
     std::set<std::string> scenesRun_;
     std::set<std::string> scenesCompleted_;

@@ -10,6 +10,10 @@
 #include "game/quests/guidance/mission_panel_camera_peek.h"
 #include "game/quests/guidance/mission_pointer_ui.h"
 #include "game/quests/guidance/mission_points.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/core/scenes/scenes_controller.h"
+#include "game/player/character/player.h"
+#include "game/player/waves/wave_controller.h"
 
 namespace tide {
 
@@ -37,15 +41,19 @@ void QuestManager::TryShowArrowForCurrentQuest() const {
     gamePlayController->SetArrowsPosition(point->target, point->icon ? point->icon : quest.questIcon);
 }
 
-bool QuestManager::IsViewCovered() const {
-    return reward_.IsRunning() || MissionPointerUI::ModalWindowsOpen() > 0;
+bool QuestManager::IsPlayerFree() const {
+    const GamePlayController& game = *gamePlayController;
+    if (reward_.IsRunning() || MissionPointerUI::ModalWindowsOpen() > 0) return false;
+    if (game.scenesController->loadingScreen->object().IsActive() || game.waveController->waveStarted) return false;
+    return game.currentScene == CurrentScene::SeaBattle || (game.player->alive && game.player->control());
 }
 
-/// The look would be wasted behind the last quest's reward, or a window, so it waits for them to close.
+/// The look would be wasted behind the last quest's reward, and dangerous in a wave, so it waits for its moment.
 Routine QuestManager::AutoPeekAtCurrentMissionTarget(float holdSeconds) {
-    const Ref<Object> target = GetCurrentMissionTarget();
-    co_await WaitWhile([this] { return IsViewCovered(); });
-    if (!target) co_return;
+    // A lesson points at buttons, and has no use for it.
+    if (IsGoal(QuestGoalType::UITutorial)) co_return;
+    co_await WaitUntil([this] { return GetCurrentMissionTarget() && IsPlayerFree(); });
+    Object* target = GetCurrentMissionTarget();
 
     if (auto* peek = FindFirst<MissionPanelCameraPeek>()) {
         const float ownHoldTime = std::exchange(peek->holdTime, holdSeconds);

@@ -12,6 +12,7 @@
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/tutorial/tutorial_script.h"
+#include "game/core/data/game_data.h"
 
 namespace tide {
 namespace {
@@ -61,6 +62,10 @@ bool QuestManager::CompleteIfAlreadyMet() {
             met = area && area->gridUnlocked;
             break;
         }
+        case ChangeScene:
+        case SceneCompleted:
+            met = quest.doneAtWorldLevel > 0 && gamePlayController->gameData->currentWorldLevel >= quest.doneAtWorldLevel;
+            break;
         case CraftItem: CheckInventoryForQuest(); return currentQuest != &quest;
         default: break;
     }
@@ -133,7 +138,7 @@ void QuestManager::TryStartUITutorialForCurrentQuest() {
 /// A spotlight on a button behind a popup could never be answered, so the steps wait for a clear view.
 Routine QuestManager::RunUITutorial() {
     co_await NextFrame();
-    co_await WaitWhile([this] { return IsViewCovered(); });
+    co_await WaitUntil([this] { return IsPlayerFree(); });
     if (IsGoal(UITutorial))
         gamePlayController->tutorialScript->RunUITutorialQuest(currentQuest->questName, currentQuest->uiSteps);
 }

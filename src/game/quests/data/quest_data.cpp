@@ -93,6 +93,7 @@ void QuestData_Scriptable::Describe(Fields& fields) {
     fields("cooldown", requireCooldownCheck);
     fields("sceneName", sceneName);
     fields("requireWin", requireWin);
+    fields("doneAtWorldLevel", doneAtWorldLevel, kAmount);
     fields("steps", uiSteps);
     fields("rewardExp", rewardExp, kAmount);
     fields("rewardItem", rewardItem);

@@ -67,6 +67,7 @@ struct QuestData_Scriptable {
     bool requireCooldownCheck = true;
     std::string sceneName;  ///< For the reports that go by a scene's name.
     bool requireWin = true;
+    int doneAtWorldLevel = 0;  ///< A player who has raided his way to this level is spared the trip; 0 for nobody.
 
     std::vector<UITutorialStep> uiSteps;
 
