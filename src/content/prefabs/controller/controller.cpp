@@ -21,6 +21,7 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
+#include "content/prefabs/story/story.h"
 
 namespace tide {
 namespace {
@@ -53,6 +54,7 @@ void AddFeatures(GamePlayController& game) {
     AddRaidWindows(game);
     AddDailyRewards(game);
     AddTutorial(game);
+    AddStory(game);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/prefabs/story/mission_places.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/scenes/home/home_layout.h"
 #include "engine/scene/object.h"
@@ -12,12 +13,12 @@ namespace {
 using namespace home;
 
 struct MissionPlace {
-    const char* pointID;
+    std::string_view pointID;
     Vec3 atHome;
     bool spawnsEnemies = false;  ///< So it must be in no other scene.
 };
 
-constexpr const char* kLair = "Lair";
+constexpr std::string_view kLair = "Lair";
 
 constexpr MissionPlace kPlaces[] = {
     {"WorkBench", kWorkbench.zone},
@@ -49,15 +50,15 @@ constexpr MissionPlace kPlaces[] = {
     {"BlackHills", {15, 0, 39.5f}, true},
 };
 
-std::string ObjectNameOf(const char* pointID) {
-    return std::string("Point_") + pointID;
+std::string ObjectNameOf(std::string_view pointID) {
+    return "Point_" + std::string(pointID);
 }
 
 }  // namespace
 
 void ListMissionPoints(MissionPointsRegistry& registry) {
     for (const MissionPlace& place : kPlaces) {
-        registry.missionPoints.push_back({place.pointID, ObjectNameOf(place.pointID)});
+        registry.missionPoints.push_back({std::string(place.pointID), ObjectNameOf(place.pointID)});
     }
 }
 
@@ -66,11 +67,13 @@ void PlaceHomeMissionPoints() {
     for (const MissionPlace& place : kPlaces) root.AddChild(ObjectNameOf(place.pointID), place.atHome);
 }
 
-void PlaceDungeonMissionPoints(Object& boss, Vec3 wayHome) {
+void MarkLair(Object& boss) {
     boss.AddChild(ObjectNameOf(kLair), kUp * 2.5f);
-    Object& root = Object::Create("MissionPoints", wayHome);
+}
+
+void MarkWayHome(Object& portal) {
     for (const MissionPlace& place : kPlaces) {
-        if (!place.spawnsEnemies && place.pointID != kLair) root.AddChild(ObjectNameOf(place.pointID));
+        if (!place.spawnsEnemies && place.pointID != kLair) portal.AddChild(ObjectNameOf(place.pointID));
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/math/math.h"
-
 namespace tide {
 
 class MissionPointsRegistry;
@@ -10,7 +8,8 @@ class Object;
 /// Lists every point that a quest can name.
 void ListMissionPoints(MissionPointsRegistry& registry);
 void PlaceHomeMissionPoints();
-/// Below ground, the lair is wherever the boss is, and the way to everything else is the portal home.
-void PlaceDungeonMissionPoints(Object& boss, Vec3 wayHome);
+/// Below ground, the lair is wherever the boss is, and the way to every other point is the portal home.
+void MarkLair(Object& boss);
+void MarkWayHome(Object& portal);
 
 }  // namespace tide

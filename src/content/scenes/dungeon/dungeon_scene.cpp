@@ -14,6 +14,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "game/core/data/tags.h"
+#include "content/prefabs/story/mission_places.h"
 
 namespace tide {
 namespace {
@@ -131,12 +132,12 @@ void Furnish(Object& crypt, char letter, Vec3 spot, Vec3 bossTrigger) {
     constexpr Vec3 kTriggerSize{2 * CryptMap::kSquare, 2, 1};
     switch (letter) {
         case '@': Object::Create("StartPos", spot).SetTag(tags::kStartPos); break;
-        case 'P': Place(HomePortalPrefab(), spot + Vec3(0.8f, 0, -0.1f)); break;
+        case 'P': MarkWayHome(Place(HomePortalPrefab(), spot + Vec3(0.8f, 0, -0.1f))); break;
         case 's': Place(EnemyPrefab(Foe::Spider), spot, kFacingSouth); break;
         case 'S': Place(EnemyPrefab(Foe::Spider, {.strength = 2}), spot, kFacingSouth).SetLocalScale(1.3f); break;
         case 'B':
-            PlaceBoss(spot, kFacingSouth, bossTrigger + kUp, kTriggerSize,
-                      {.prize = {LootPrefab("Gold", 3), LootPrefab("Ironplate", 3)}});
+            MarkLair(PlaceBoss(spot, kFacingSouth, bossTrigger + kUp, kTriggerSize,
+                      {.prize = {LootPrefab("Gold", 3), LootPrefab("Ironplate", 3)}}));
             break;
         case '^': Place(SpikeTrapPrefab(), spot); break;
         case 'x': Place(SnareTrapPrefab(), spot); break;

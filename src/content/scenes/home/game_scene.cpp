@@ -11,6 +11,7 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
+#include "content/prefabs/story/mission_places.h"
 
 namespace tide {
 namespace {
@@ -24,6 +25,7 @@ void BuildHomeIsland() {
     PlaceBeachNodes();
     PlaceGridAreas();
     PlaceVillage();
+    PlaceHomeMissionPoints();
     Place(DungeonPortalPrefab(), home::kDungeonPortal.position);
     Place(TravelPortalPrefab(), home::kTravelPortal.position);
     PlaceTutorialSpots(game);
