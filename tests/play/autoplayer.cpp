@@ -11,6 +11,12 @@
 #include "engine/scene/scenes.h"
 
 namespace tide {
+namespace {
+
+/// Unwinds the work of an attempt.
+struct Overtaken {};
+
+}  // namespace
 
 Autoplayer::Autoplayer(TestEngineOptions options, std::filesystem::path shotFolder)
     : TestEngine(std::move(options)), shotFolder_(std::move(shotFolder)) {}
@@ -57,13 +63,29 @@ void Autoplayer::WaitUntil(std::string_view what, const Condition& done, float t
 
 void Autoplayer::KeepOn(std::string_view what, const Condition& done, const std::function<void()>& act, float timeout) {
     const double deadline = SecondsPlayed() + timeout;
-    while (!done()) {
+    const auto isOver = [&] {
+        if (isOvertaken_ && isOvertaken_()) throw Overtaken{};
+        return done();
+    };
+    while (!isOver()) {
         const double now = SecondsPlayed();
         if (now > deadline) throw Stuck(fmt::format("waited {} s for {}", timeout, what));
         act();
         if (SecondsPlayed() == now) RunFrames();
     }
     LiftFinger();
+}
+
+bool Autoplayer::Attempt(const std::function<void()>& work, const Condition& isOvertaken) {
+    const Condition outer = std::exchange(isOvertaken_, isOvertaken);
+    bool finished = true;
+    try {
+        work();
+    } catch (const Overtaken&) {
+        finished = false;
+    }
+    isOvertaken_ = outer;
+    return finished;
 }
 
 void Autoplayer::Touch(InputEvent::Kind kind, Vec2 pixel) {

@@ -48,6 +48,8 @@ public:
     void WaitUntil(std::string_view what, const Condition& done, float timeout = 30);
     /// Calls `act` over and over until `done`, playing a frame whenever it plays none; then lifts the finger.
     void KeepOn(std::string_view what, const Condition& done, const std::function<void()>& act, float timeout = 60);
+    /// Plays `work`, but drops it wherever it is as soon as `isOvertaken` holds. False when it was dropped.
+    bool Attempt(const std::function<void()>& work, const Condition& isOvertaken);
 
     // The interface. A path is an element's name, after the names of any of its ancestors: "Settings/Close".
 
@@ -85,6 +87,7 @@ private:
     void ScrollToward(const Object& element);
     void Touch(InputEvent::Kind kind, Vec2 pixel);
 
+    Condition isOvertaken_;
     std::filesystem::path shotFolder_;
     int shots_ = 0;
     std::vector<std::string> allowedErrors_;
