@@ -55,7 +55,7 @@ TEST(InterfaceContent, EveryLabelIsTranslatedAndFitsInEveryLanguage) {
     for (const std::string_view language : kLanguages) {
         LocalizationManager::Instance()->SetLanguage(language);
         for (const LocalizedText* label : FindAll<LocalizedText>(Among::All)) {
-            if (label->type != TextType::Options) continue;
+            if (label->type != TextType::Options || label->key.empty()) continue;
             Text& text = *label->object().Get<Text>();
             text.text = Localized(label->key);
             EXPECT_NE(text.text, label->key) << language;

@@ -32,6 +32,12 @@ void PlayTheStory(Autoplayer& player) {
 
 }  // namespace
 
+SCENARIO(campaign) {
+    player.Launch();
+    PlayTutorial(player);
+    PlayTheStory(player);
+}
+
 /// The quests alone, from the little that the tutorial leaves a player with.
 SCENARIO(quests) {
     PreparedSave{.worn = {"StoneAxe", "StonePickaxe"},

@@ -83,7 +83,7 @@ void Upgrade(Autoplayer& player, const Building_Scriptable& building) {
         price[cost.resourceName] = cost.amount;
     }
     Obtain(player, price);
-    UpgradeBuilding(player, building.name);
+    tide::UpgradeBuilding(player, building.name);
 }
 
 void SetOut(Autoplayer& player, CurrentScene place) {
@@ -134,9 +134,7 @@ void DefendHome(Autoplayer& player) {
 }
 
 void Advance(Autoplayer& player, const QuestData_Scriptable& quest) {
-    if (Game().tutorialUiGO->IsActive()) {
-        return FollowFinger(player, [] { return !Game().tutorialUiGO->IsActive(); });
-    }
+    if (Game().tutorialUiGO->IsActive()) return void(FollowFinger(player));
     const bool defends = IsThreatened();
     const CurrentScene place = Game().currentScene;
     player.Attempt(

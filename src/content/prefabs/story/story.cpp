@@ -12,6 +12,7 @@
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/guidance/mission_points.h"
+#include "game/quests/chain/quest_ui.h"
 
 namespace tide {
 namespace {

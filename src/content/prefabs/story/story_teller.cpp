@@ -34,8 +34,8 @@ Routine StoryTeller::Play(StoryBeat beat, RoutineHandle earlier) {
 
     DialogPanelScript& panel = *game->dialogPanelScript;
     panel.object().SetActive(true);
-    for (int line = 0; const Voice speaker : beat.speakers) {
-        co_await Say(speaker, fmt::format("story.{}.{}", beat.afterQuest, ++line));
+    for (std::size_t line = 0; line < beat.speakers.size(); ++line) {
+        co_await Say(beat.speakers[line], fmt::format("story.{}.{}", beat.afterQuest, line + 1));
     }
     DestroyChildren(*panel.lines);
     panel.object().SetActive(false);
