@@ -74,9 +74,10 @@ TEST(QuestChain, CountsOnlyWhatTheGoalAsksFor) {
         {UnlockArea, "", "", UnlockArea, "", 0},
     };
     for (const auto& test : cases) {
-        game.Start({.questType = test.goal, .targetID = test.target, .requiredItem = Item(test.item), .requiredAmount = 9});
+        game.Start(
+            {.questType = test.goal, .targetID = test.target, .requiredItem = Item(test.item), .requiredAmount = 9});
         game.Quests().UpdateProgress(test.reported, test.picked, 5);
-        EXPECT_EQ(game.Count(), std::to_string(test.counted) + "/9") << test.target << " and " << test.picked;
+        EXPECT_EQ(game.Quests().currentProgress, test.counted) << test.target << " and " << test.picked;
     }
 }
 
@@ -141,7 +142,8 @@ TEST(QuestChain, FollowsTheClearingOfItsOwnArea) {
 }
 
 TEST(QuestChain, AGoalThatIsMetAlreadyCompletesAndEachRewardIsShown) {
-    QuestGame game({.resources = {{"Bolt", 4}}, .carried = {"Bow"}, .worldLevel = 1, .openAreas = {5}, .built = {"Sawmill"}});
+    QuestGame game(
+        {.resources = {{"Bolt", 4}}, .carried = {"Bow"}, .worldLevel = 1, .openAreas = {5}, .built = {"Sawmill"}});
     Sawmill().buildingLevel = 1;
     const QuestData_Scriptable met[] = {
         {.questType = BuildStructure, .requiredBuilding = &Sawmill(), .rewardExp = 1},

@@ -34,7 +34,7 @@ bool IsBuilt(std::string_view building) {
 /// All that is still to be done for some goods: first the gathering, then the machines, then the workbench.
 struct WorkPlan {
     Goods toGather;
-    Goods toProduce;                                    ///< By the machine's name.
+    Goods toProduce;                                   ///< By the machine's name.
     std::vector<std::pair<std::string, int>> toCraft;  ///< With the batches; ingredients come before what they make.
 
     void Add(const std::string& name, int amount) {

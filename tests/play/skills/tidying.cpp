@@ -4,13 +4,13 @@
 #include <span>
 
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/player/character/player.h"
 #include "game/quests/guidance/mission_pointer_ui.h"
 #include "game/quests/reward_ui_controller.h"
-#include "engine/ui/button.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/skills/fighting.h"
@@ -45,7 +45,8 @@ bool IsClear(const Autoplayer& player) {
     const GamePlayController& game = Game();
     if (game.scenesController->loadingScreen->object().IsActive() || IsSomethingUp(player)) return false;
     if (IsInLesson()) return true;
-    if (std::ranges::any_of(kCloseButtons, [&player](const char* button) { return player.IsShown(button); })) return false;
+    if (std::ranges::any_of(kCloseButtons, [&player](const char* button) { return player.IsShown(button); }))
+        return false;
     return game.currentScene == CurrentScene::SeaBattle || game.player->control();
 }
 

@@ -5,6 +5,7 @@
 #include "content/prefabs/controller/sound.h"
 #include "content/prefabs/hero/hero.h"
 #include "content/prefabs/sea/fleet.h"
+#include "content/prefabs/story/story.h"
 #include "content/prefabs/tutorial/tutorial.h"
 #include "content/windows/core/controller_panels.h"
 #include "content/windows/core/settings_window.h"
@@ -21,7 +22,6 @@
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
 #include "game/core/save/save_controller.h"
-#include "content/prefabs/story/story.h"
 
 namespace tide {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/core/data/all_items_data.h"
 #include "game/quests/chain/quest_complete_listener.h"
 #include "game/quests/chain/quest_manager.h"
+#include "game/quests/chain/quest_ui.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/guidance/mission_points.h"
-#include "game/quests/chain/quest_ui.h"
 
 namespace tide {
 namespace {

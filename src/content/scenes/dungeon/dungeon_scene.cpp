@@ -9,12 +9,12 @@
 #include "content/prefabs/combat/fixtures.h"
 #include "content/prefabs/pickups/drops.h"
 #include "content/prefabs/portals/portals.h"
+#include "content/prefabs/story/mission_places.h"
 #include "content/scenes/dungeon/crypt.h"
 #include "content/windows/raids/raid_windows.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "game/core/data/tags.h"
-#include "content/prefabs/story/mission_places.h"
 
 namespace tide {
 namespace {
@@ -137,7 +137,7 @@ void Furnish(Object& crypt, char letter, Vec3 spot, Vec3 bossTrigger) {
         case 'S': Place(EnemyPrefab(Foe::Spider, {.strength = 2}), spot, kFacingSouth).SetLocalScale(1.3f); break;
         case 'B':
             MarkLair(PlaceBoss(spot, kFacingSouth, bossTrigger + kUp, kTriggerSize,
-                      {.prize = {LootPrefab("Gold", 3), LootPrefab("Ironplate", 3)}}));
+                               {.prize = {LootPrefab("Gold", 3), LootPrefab("Ironplate", 3)}}));
             break;
         case '^': Place(SpikeTrapPrefab(), spot); break;
         case 'x': Place(SnareTrapPrefab(), spot); break;

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/controller/controller.h"
 #include "content/prefabs/portals/portals.h"
+#include "content/prefabs/story/mission_places.h"
 #include "content/prefabs/tutorial/tutorial.h"
 #include "content/scenes/home/beach_nodes.h"
 #include "content/scenes/home/home_defences.h"
@@ -11,7 +12,6 @@
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
-#include "content/prefabs/story/mission_places.h"
 
 namespace tide {
 namespace {

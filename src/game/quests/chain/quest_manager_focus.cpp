@@ -5,15 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/core/scenes/loading_screen.h"
+#include "game/core/scenes/scenes_controller.h"
+#include "game/player/character/player.h"
+#include "game/player/waves/wave_controller.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/guidance/mission_panel_camera_peek.h"
 #include "game/quests/guidance/mission_pointer_ui.h"
 #include "game/quests/guidance/mission_points.h"
-#include "game/core/scenes/loading_screen.h"
-#include "game/core/scenes/scenes_controller.h"
-#include "game/player/character/player.h"
-#include "game/player/waves/wave_controller.h"
 
 namespace tide {
 

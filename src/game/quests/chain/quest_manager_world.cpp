@@ -5,6 +5,7 @@
 #include "engine/storage/enum_names.h"
 #include "engine/ui/slider.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/core/data/game_data.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/core/travel/scenes_timer_script.h"
 #include "game/economy/buildings/buildings_manager.h"
@@ -12,7 +13,6 @@
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/tutorial/tutorial_script.h"
-#include "game/core/data/game_data.h"
 
 namespace tide {
 namespace {
@@ -64,7 +64,8 @@ bool QuestManager::CompleteIfAlreadyMet() {
         }
         case ChangeScene:
         case SceneCompleted:
-            met = quest.doneAtWorldLevel > 0 && gamePlayController->gameData->currentWorldLevel >= quest.doneAtWorldLevel;
+            met =
+                quest.doneAtWorldLevel > 0 && gamePlayController->gameData->currentWorldLevel >= quest.doneAtWorldLevel;
             break;
         case CraftItem: CheckInventoryForQuest(); return currentQuest != &quest;
         default: break;
