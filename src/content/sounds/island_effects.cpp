@@ -115,6 +115,27 @@ Wave CannonInstall() {
     return Mix({{wheels, 0.6f}, {Thump(170, 0.18f), 1, 0.2f}, {Clang(340, 0.3f), 0.8f, 0.2f}});
 }
 
+Wave Sawing() {
+    const Wave teeth = Tone(Shape::Saw, {300, 215}, 0.6f).BandPass({1900, 1200}, 2).Swell(0.06f, 0.2f);
+    const Wave dust = Noise(0.6f).BandPass({3600, 2400}, 1.5f).Tremolo(42, 0.6f).Swell(0.08f, 0.25f);
+    return Mix({{teeth}, {dust, 0.5f}, {Knock(260), 0.4f, 0.55f}});
+}
+
+Wave PressStroke() {
+    const Wave steam = Noise(0.3f).BandPass({5200, 3000}, 1).Strike(0.04f);
+    return Mix({{Thump(140, 0.2f)}, {Clang(430, 0.28f), 0.6f}, {steam, 0.25f, 0.2f}});
+}
+
+Wave Drilling() {
+    const Wave motor = Tone(Shape::Saw, {95, 75}, 0.7f).BandPass(520, 2).Tremolo(24, 0.7f).Swell(0.12f, 0.25f);
+    return Mix({{motor}, {Debris(1700, 0.45f), 0.6f, 0.2f}});
+}
+
+Wave KilnFlare() {
+    const Wave flame = Noise(0.55f).LowPass({1500, 400}).Strike(0.06f);
+    return Mix({{Thump(180, 0.12f), 0.7f}, {flame}, {Crackle(0.6f, 45).BandPass(2800, 1).Strike(0.1f), 0.5f, 0.05f}});
+}
+
 Wave WaterSplash() {
     const Wave spray = Noise(1.3f).BandPass({3400, 900}, 0.7f).Strike(0.05f);
     const Wave drops = Mix({{Bubble({500, 1100}, 0.06f)},
@@ -151,6 +172,10 @@ std::vector<Effect> IslandEffects() {
         {"shipRepair", ShipRepair},
         {"cannonCraft", CannonCraft},
         {"cannonInstall", CannonInstall},
+        {"sawing", Sawing, Level::Soft, kThreeTakes},
+        {"pressStroke", PressStroke, Level::Soft, kThreeTakes},
+        {"drilling", Drilling, Level::Soft, kThreeTakes},
+        {"kilnFlare", KilnFlare, Level::Soft, kThreeTakes},
         {"waterSplash", WaterSplash, Level::Loud},
     };
 }

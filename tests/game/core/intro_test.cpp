@@ -7,9 +7,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "game/core/data/game_data.h"
 #include "game/core/data/tags.h"
 #include "game/core/intro/intro_controller.h"
 #include "game/core/intro/space_ship.h"
+#include "game/core/save/save_system.h"
 #include "tests/support/test_engine.h"
 
 namespace tide {
@@ -72,6 +74,18 @@ TEST_F(Intro, TheShipBreaksUpOnceAndOnlyOnGround) {
     ship->parentGo->Get<BoxCollider>()->SetEnabled(true);
     Touch(tags::kGround);
     EXPECT_EQ(FindAllNamed("Flotsam(Clone)").size(), ship->destroyedParts.size());
+}
+
+TEST(IntroSettings, APlayerWhoSwitchedTheSoundOffHearsNothing) {
+    TestEngine engine;
+    SaveSystem::Initialize();
+    GameData_Scriptable muted;
+    muted.soundEnabled = muted.musicIsEnabled = false;
+    SaveSystem::SaveGameData(muted);
+    ASSERT_TRUE(LaunchGame("Intro"));
+    ASSERT_TRUE(engine.RunUntil([] { return FindNamed("IntroBomb(Clone)"); }, 20));
+    EXPECT_EQ(engine.Device().GetAudio().TimesPlayed("throwBomb"), 0);
+    EXPECT_EQ(engine.Device().GetAudio().LoopVolume(), 0);
 }
 
 }  // namespace

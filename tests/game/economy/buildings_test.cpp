@@ -48,6 +48,7 @@ TEST(Buildings, PaymentsComeInTensThenOnesAndAreWrittenOnLeaving) {
     FindFirst<BuildingsManager>()->SearchAndSetData();
     EXPECT_THAT(built.levels, ElementsAre(0));
     EXPECT_EQ(game.Stock("Stone"), 6);
+    EXPECT_THAT(game.SavedText("resources.json"), HasSubstr(R"("amount":6)"));
     EXPECT_TRUE(site.buildingObject->IsActive());
     EXPECT_FALSE(site.buildingZone->IsActive());
 }

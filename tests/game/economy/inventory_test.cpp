@@ -166,6 +166,24 @@ TEST(Inventory, AFirstResourceWearsABadgeUntilItIsLookedAt) {
     EXPECT_FALSE(game.bag.GetSlotByItemName("Stone")->newBadge->IsActive());
 }
 
+TEST(Inventory, TheSlotOperationsOfButtonsActOnTheirOwnPools) {
+    BagGame game(PreparedSave{.resources = {{"Wood", 7}}, .carried = {"IronSword"}});
+    game.bag.CheckCells();
+    EXPECT_TRUE(game.bag.itemSlots[0]->object().IsActiveSelf());
+    EXPECT_FALSE(game.bag.itemSlots[1]->object().IsActiveSelf());
+
+    game.bag.ChangePanel(Inventory_Container::ITEMS_PANEL);
+    ItemSlot& sword = *game.bag.GetSlotByItemName("IronSword");
+    sword.UseSlot();
+    EXPECT_EQ(game->player->equippedMeleeWeapon, game.Owned("IronSword"));
+    game.bag.UnSelect();
+    EXPECT_FALSE(sword.selectedMark->IsActiveSelf());
+
+    game.bag.ClearAllSlots("Equipment");
+    EXPECT_TRUE(Shown(game.bag.equiepmentSlots).empty());
+    EXPECT_EQ(Shown(game.bag.itemSlots), Names{"Wood"});
+}
+
 TEST(InventoryDebugTool, ListsTheItemsOncePerPress) {
     HeroGame game;
     Object::Create("Tool").Add<InventoryDebugTool>().gamePlayController = GamePlayController::Find();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/economy/production/item_generator.h"
 #include "game/economy/production/item_processor.h"
 #include "tests/game/economy/island_fixture.h"
@@ -72,6 +74,27 @@ TEST(Stations, TheKilnLeavesTheHeroOneLogAndCanBeEmptiedInMidStroke) {
     EXPECT_EQ(game.Stock("Wood"), 1);
     game.StandOn("Kiln", "Output", 16);
     EXPECT_EQ(game.Stock("Charcoal"), 4);
+}
+
+TEST(Machines, AreHeardOnlyAtWorkNearbyAndWithTheSoundOn) {
+    IslandGame game(PreparedSave{.resources = {{"Wood", 3}, {"Iron", 3}}}.WithFinishedIsland());
+    const RecordingAudio& heard = game.Device().GetAudio();
+    game.StandOn("Sawmill", "Output", 3);
+    EXPECT_EQ(heard.TimesPlayed("sawing"), 0);
+    game.StandOn("IronMiner", "Output", 3);
+    game.StandOn("Kiln", "Input", 3);
+    game.StandOn("IronPress", "Input", 3);
+    game.StandOn("Sawmill", "Input", 3);
+    for (const char* sound : {"drilling", "kilnFlare", "pressStroke", "sawing"}) {
+        EXPECT_GT(heard.TimesPlayed(sound), 0) << sound;
+    }
+
+    const int cuts = heard.TimesPlayed("sawing");
+    game.PartOf<ItemProcessor>("Sawmill").AddInput(20);
+    game.StandOn("Harbor", "Pad", 3);
+    game->soundManager->soundSource->SetMuted(true);
+    game.StandOn("Sawmill", "Input", 3);
+    EXPECT_EQ(heard.TimesPlayed("sawing"), cuts);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ void WorkTheMachines(Autoplayer& player) {
     Produce(player, "IronMiner", Owned("Iron") + 5);
     player.Shot("miner");
 
+    OpenStation(player, "Lumberjack");
+    player.Tap("Warehouse/UpgradeTab");
+    player.Expect(player.IsShown("Warehouse/Upgrades") && !player.IsShown("Warehouse/Stock"), "the warehouse's other tab");
     const int wood = Owned("Wood");
     CollectWarehouse(player);
     player.Expect(Owned("Wood") >= wood + 4, "the lumberjack's wood is collected");

@@ -132,6 +132,7 @@ void CollectWarehouse(Autoplayer& player) {
     OpenStation(player, "Lumberjack");
     player.WaitUntil(
         "wood in the warehouse", [&] { return container.CanBeCollected(); }, 60);
+    if (!player.IsShown("Warehouse/Collect")) player.Tap("Warehouse/CollectTab");
     player.Tap("Warehouse/Collect");
 }
 

@@ -12,26 +12,17 @@
 namespace tide {
 namespace {
 
-/// All the variants of a sound in the catalogue.
-AudioClips Variants(std::string_view name) {
-    static const std::vector<synth::Effect> effects = synth::AllEffects();
-    const auto effect = std::ranges::find(effects, name, &synth::Effect::name);
-    if (effect != effects.end()) return effect->Clips();
-    Log::Error("There is no sound named {}", name);
-    return {AudioClip()};
-}
-
 AudioClip Sound(std::string_view name) {
-    return Variants(name).front();
+    return SoundVariants(name).front();
 }
 
 void SetHeroSounds(SoundClips& clips) {
-    clips.footSteps = Variants("footStep");
-    clips.chopSounds = Variants("chop");
-    clips.mineSounds = Variants("mine");
-    clips.destroyable_Wood = Variants("woodBreak");
-    clips.playerGetHit = Variants("playerHit");
-    clips.itemTake = Variants("itemTake");
+    clips.footSteps = SoundVariants("footStep");
+    clips.chopSounds = SoundVariants("chop");
+    clips.mineSounds = SoundVariants("mine");
+    clips.destroyable_Wood = SoundVariants("woodBreak");
+    clips.playerGetHit = SoundVariants("playerHit");
+    clips.itemTake = SoundVariants("itemTake");
     clips.equipSounds = {Sound("equipArmor"), Sound("equipBlade"), Sound("equipGun")};
     clips.moneyBill = Sound("coins");
     clips.experienceGain = Sound("experience");
@@ -42,13 +33,13 @@ void SetHeroSounds(SoundClips& clips) {
 }
 
 void SetFightSounds(SoundClips& clips) {
-    clips.meleeAttack = Variants("meleeHit");
-    clips.meleeAttack_Mobs = Variants("swing");
-    clips.bowRelease = Variants("bowRelease");
+    clips.meleeAttack = SoundVariants("meleeHit");
+    clips.meleeAttack_Mobs = SoundVariants("swing");
+    clips.bowRelease = SoundVariants("bowRelease");
     clips.gunShoot = {Sound("Pistol"), Sound("Rifle"), Sound("Blunderbuss")};
-    clips.bulletImpactMetal = Variants("ricochet");
-    clips.groundImpact = Variants("groundImpact");
-    clips.spidersAttack = Variants("spiderHiss");
+    clips.bulletImpactMetal = SoundVariants("ricochet");
+    clips.groundImpact = SoundVariants("groundImpact");
+    clips.spidersAttack = SoundVariants("spiderHiss");
     clips.groundTrap = {Sound("trapJaws"), Sound("trapSpikes")};
     clips.pistolShoot = Sound("pistolShot");
     clips.throwBomb = Sound("throwBomb");
@@ -64,9 +55,9 @@ void SetFightSounds(SoundClips& clips) {
 }
 
 void SetShipSounds(SoundClips& clips) {
-    clips.shipCannonShoot = Variants("shipCannon");
-    clips.shipTurretShot = Variants("swivelGun");
-    clips.bombExplosion = Variants("hullHit");
+    clips.shipCannonShoot = SoundVariants("shipCannon");
+    clips.shipTurretShot = SoundVariants("swivelGun");
+    clips.bombExplosion = SoundVariants("hullHit");
     clips.shipExplosion = Sound("shipExplosion");
     clips.watersplash = Sound("waterSplash");
     clips.spaceShip_Falling = Sound("shipFalling");
@@ -98,6 +89,14 @@ void SetMusic(SoundClips& clips) {
 }
 
 }  // namespace
+
+AudioClips SoundVariants(std::string_view name) {
+    static const std::vector<synth::Effect> effects = synth::AllEffects();
+    const auto effect = std::ranges::find(effects, name, &synth::Effect::name);
+    if (effect != effects.end()) return effect->Clips();
+    Log::Error("There is no sound named {}", name);
+    return {AudioClip()};
+}
 
 void AddSound(GamePlayController& game) {
     game.soundManager = AddSoundManager(game.object());

@@ -115,13 +115,15 @@ void AddKilnHood(ItemGenerator& kiln, Object& model) {
     machine.Add("Press",
                 Clip(0.6f)
                     .Position("Hood", {{0, {}}, {0.18f, kUp * -kLift, Ease::In}, {0.32f, kUp * -kLift}, {0.6f, {}}})
-                    .Event(0.2f, "PlayParticles"));
+                    .Event(0.2f, "PlayParticles")
+.Event(0.2f, "Noise"));
     machine.FromAny("Press").On("Press").Restart().Fade(0);
     kiln.animator = rig.Add<Animator>(std::move(machine));
     kiln.particleSystem = effects::Attach(effects::HitSparks(), model, kKilnBelt + kUp * 0.2f);
     EventPlayer& events = rig.Add<EventPlayer>();
     events.itemGenerator = kiln;
     kiln.animator->Bind("PlayParticles", &events, &EventPlayer::PlayParticles);
+    AddWorkNoise(*kiln.animator, "kilnFlare");
 }
 
 }  // namespace
@@ -146,7 +148,9 @@ void BuildSawmill(Object& root, Building_Scriptable& building) {
     const Vec3 fed = kRight * 0.75f;
     working.Position("Log", {{0, {}}, {0.9f, fed}, {1.2f, {}}, {2.1f, fed}, {2.4f, {}}});
     for (const float time : {0.5f, 0.8f, 1.7f, 2.0f}) working.Event(time, "Strike");
+    for (const float time : {0.35f, 1.55f}) working.Event(time, "Noise");
     Animator& animator = AddWorkAnimator(model, working);
+    AddWorkNoise(animator, "sawing");
     AddStrikeEffect(animator, effects::Chips(palette::kSand), kSawBladePivot + kUp * 0.4f);
     MakeProcessor(root, building, "sawmill", "Wood", "Board", animator);
 }
@@ -162,7 +166,8 @@ void BuildIronPress(Object& root, Building_Scriptable& building) {
     Spin(working, "Flywheel", kForward, 1);
     const Vec3 down = kUp * -0.62f;
     working.Position("Ram", {{0, {}}, {0.3f, kUp * 0.2f}, {0.42f, down, Ease::In}, {0.6f, down}, {1, {}}});
-    Animator& animator = AddWorkAnimator(model, working.Event(0.42f, "Strike"));
+    Animator& animator = AddWorkAnimator(model, working.Event(0.42f, "Strike").Event(0.42f, "Noise"));
+    AddWorkNoise(animator, "pressStroke");
     AddStrikeEffect(animator, effects::HitSparks(), kPressRamPivot + down - kForward * 0.3f);
     MakeProcessor(root, building, "press", "Iron", "Ironplate", animator);
 }
@@ -175,13 +180,15 @@ void BuildIronMiner(Object& root) {
     Clip working(1.6f);
     Spin(working, "Drill", kUp, 4);
     Spin(working, "Wheel", kForward, 1);
-    working.Position("Drill", {{0, {}}, {0.8f, kUp * -0.45f}, {1.6f, {}}}).Event(0.7f, "Strike");
+    working.Position("Drill", {{0, {}}, {0.8f, kUp * -0.45f}, {1.6f, {}}});
+    working.Event(0.45f, "Noise").Event(0.7f, "Strike");
 
     ItemGenerator& miner = root.Add<ItemGenerator>();
     miner.itemPrefab = GoodsPrefab("Iron");
     miner.maxCapacity = 12;
     miner.waitingSecond = 5;
     miner.baseAnimator = AddWorkAnimator(model, working);
+    AddWorkNoise(*miner.baseAnimator, "drilling");
     AddStrikeEffect(*miner.baseAnimator, effects::Chips(palette::kSoil), kDrillPivot);
     miner.itemsList = AddStack(model, "Iron", kMinerCartFloor, miner.maxCapacity);
     miner.itemOffsetPosition_2 = root.AddChild("Cart", kMinerCartFloor);

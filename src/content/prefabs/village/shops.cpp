@@ -21,6 +21,8 @@
 namespace tide::village {
 namespace {
 
+constexpr int kWorkerLoad = 4;
+
 void BuildWorker(Object& root) {
     const Figure figure = BuildLumberjack(root);
     root.SetLayer(layers::kZone);
@@ -32,7 +34,8 @@ void BuildWorker(Object& root) {
     worker.navMeshAgent->speed = 2.8f;
     worker.animator = figure.animator;
     worker.animator->Bind("ChopTheTree", &worker, &LumberJack::ChopTheTree);
-    worker.maxCapacity = 4;
+    AddWorkNoise(*worker.animator, "chop");
+    worker.maxCapacity = kWorkerLoad;
     worker.resourcePrefab = GoodsPrefab("Wood");
 }
 
@@ -79,7 +82,7 @@ void BuildLumberCamp(Object& root, Vec3 hutPlace, Vec3 treePlace) {
         Place(TreePrefab(LootPrefab("Wood")), root.ToLocal(treePlace), 0, &root).Get<ResourceScript>()};
 
     StoreScript& station = AddStorePad(root, StoreScript::StoreType::WareHouse, "warehouse");
-    station.window = AddWarehouseWindow(root, container);
+    station.window = AddWarehouseWindow(root, container, kWorkerLoad);
     container.collectedResourceText = AddCounter(root, "Counter", {0, 3, 0.2f}, "Wood").text;
 }
 

@@ -1,14 +1,17 @@
 #include "content/prefabs/village/site_parts.h"
 
 #include "content/art/effects.h"
+#include "content/prefabs/controller/sound.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/navigation/nav_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
+#include "game/core/sound/nearby_sound.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/economy/buildings/building_looks.h"
 #include "game/economy/buildings/buyzone.h"
@@ -76,6 +79,13 @@ void AddLevels(Object& root, Building_Scriptable& building, MeshPtr (*meshOfLeve
                                         Instantiate(effects::Confetti(), root.Position() + kUp * 2.0f);
                                         GamePlayController::Find()->soundManager->TowerUpgrade();
                                     })};
+}
+
+void AddWorkNoise(Animator& animator, std::string_view sound) {
+    NearbySound& noise = animator.object().Add<NearbySound>();
+    noise.clips = SoundVariants(sound);
+    noise.source = animator.object().Add<AudioSource>();
+    animator.Bind("Noise", &noise, &NearbySound::Play);
 }
 
 Pad AddPad(Object& root, std::string name, std::string_view tag, Vec3 place, std::string icon, Color color) {

@@ -11,6 +11,7 @@
 
 namespace tide {
 
+class Animator;
 class Buyzone;
 class Image;
 class Text;
@@ -28,6 +29,9 @@ Object& MakeRising(Object& root);
 Object& MakeBuilding(Object& root, MeshPtr mesh, Vec3 footprint = kFootprint);
 /// Adds the model of each upgrade, to be shown from its level on.
 void AddLevels(Object& root, Building_Scriptable& building, MeshPtr (*meshOfLevel)(int));
+
+/// Gives the animator's "Noise" events a sound of the catalogue, which is heard by a hero nearby.
+void AddWorkNoise(Animator& animator, std::string_view sound);
 
 struct Pad {
     Object& zone;

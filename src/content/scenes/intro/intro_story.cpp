@@ -9,8 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particles.h"
+#include "game/core/data/game_data.h"
 #include "game/core/intro/intro_controller.h"
 #include "game/core/intro/space_ship.h"
+#include "game/core/localization/localization_manager.h"
+#include "game/core/save/save_system.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/sound/sound_manager.h"
 
@@ -27,6 +30,15 @@ Object& AddLetterboxBar(Object& screen, const Placement& placement) {
     Image& bar = AddImage(screen, "Bar", placement, {}, palette::kInk);
     bar.solid = true;
     return bar.object();
+}
+
+/// The intro runs ahead of the game controller, which would otherwise see to this.
+void ObeySavedSettings(SoundManager& sound) {
+    GameData_Scriptable saved;
+    if (!SaveSystem::LoadGameData(saved)) return;
+    sound.musicSource->SetMuted(!saved.musicIsEnabled);
+    sound.soundSource->SetMuted(!saved.soundEnabled);
+    LocalizationManager::Instance()->AdoptSavedLanguage(saved);
 }
 
 }  // namespace
@@ -54,6 +66,7 @@ void IntroStory::OnFrame() {
 
 Routine IntroStory::Tell() {
     SoundManager& sound = *ship->introController->soundManager;
+    ObeySavedSettings(sound);
     sound.musicSource->clip = {"Intro"};
     sound.musicSource->SetVolume(kMusicVolume);
     sound.musicSource->Play();

@@ -42,6 +42,10 @@ void BuildSlot(Object& root) {
     slot.resourceObjects = tile.amount.object();
 
     const GearMarks gear = AddGearMarks(root);
+    // The rules drain the first image over a piece's last hundred uses.
+    Image& gloss = AddImage(gear.root, "Gloss", Filling(5), SurfaceSprite(Surface::Plain), kWhite.WithAlpha(0.14f));
+    gloss.fill = ImageFill::Vertical;
+    gloss.object().SetSiblingIndex(0);
     slot.itemObjects = gear.root;
     slot.itemLevel = gear.level;
     slot.itemDurabilitiy = gear.durability;

@@ -26,6 +26,17 @@ constexpr ArmorPicture kChestPictures[] = {
 constexpr ArmorPicture kHeadPictures[] = {
     {"IronHelmet", Color::Hex(0xF0A670)}, {"IronHelmet", kWhite}, {"IronHelmet", Color::Hex(0xFFD970)}};
 
+/// A tab that turns `window` to the panel of that name.
+template <class Tabbed>
+Button& AddPanelTab(Tabbed& window, Object& tabs, const std::string& panel, const std::string& key, std::string icon) {
+    Button& tab = AddTab(tabs, panel + "Tab", key, std::move(icon));
+    // The open tab takes no taps, but is lit and not greyed.
+    tab.disabledTint = kWhite;
+    tab.disabledSprite = {};
+    tab.onClick.Subscribe(&window, [&window, panel] { window.ChangePanel(panel); });
+    return tab;
+}
+
 ArmorRow AddArmorRow(Object& list, const ArmorOffer& offer, const ArmorPicture& picture) {
     Object& card = MakeRow(AddPanel(list, offer.armorName, Sized(0, 100)), 10, {12, 10});
     AddSlot(card, "Picture", Sized(78, 78), picture.icon).icon.color = picture.tint;
@@ -64,15 +75,8 @@ Object& AddArmorStoreWindow(Object& parent, const ArmorData& stock) {
     ArmorStore& store = window.root.Add<ArmorStore>();
     Object& column = AddColumn(window.body, "Column", Filling(), 10);
     Object& tabs = AddRow(column, "Tabs", Sized(0, 60));
-    store.chestArmorButton = AddTab(tabs, "ChestTab", "armor.chest", "IronArmor");
-    store.headArmorButton = AddTab(tabs, "HeadTab", "armor.head", "IronHelmet");
-    for (const auto& [tab, type] :
-         {std::pair(store.chestArmorButton, "Chest"), std::pair(store.headArmorButton, "Head")}) {
-        // The open tab takes no taps, but is lit and not greyed.
-        tab->disabledTint = kWhite;
-        tab->disabledSprite = {};
-        tab->onClick.Subscribe(&store, [&store, type = type] { store.ChangePanel(type); });
-    }
+    store.chestArmorButton = AddPanelTab(store, tabs, "Chest", "armor.chest", "IronArmor");
+    store.headArmorButton = AddPanelTab(store, tabs, "Head", "armor.head", "IronHelmet");
 
     Object& lists = AddElement(column, "Lists", Sized(0, 320));
     store.chestArmorPanel = AddArmorList(store, lists, "Chest", stock.chestArmors, kChestPictures, store.chestArmorRows,
@@ -89,6 +93,14 @@ Image& AddShowpiece(Object& column, std::string icon) {
     Object& stage = AddElement(column, "Showpiece", Sized(0, 150));
     AddSunburst(stage, Sized(200, 200));
     return AddIcon(stage, std::move(icon), Sized(130, 130));
+}
+
+/// Tells how many logs a part of the lumber camp takes.
+void AddCampFigure(Object& column, const std::string& icon, const std::string& key, int logs) {
+    Object& card = MakeRow(AddPanel(column, icon, Sized(0, 110)), 10, {12, 10});
+    AddIcon(card, icon, Sized(84, 84));
+    AddLabel(card, key, Sized(0, 70), kHeadingText.Size(22).Left());
+    AddSlot(card, "Logs", Sized(84, 84), "Wood").amount.text = std::to_string(logs);
 }
 
 }  // namespace
@@ -120,19 +132,32 @@ void AddBuildingUpgradeWindow(Object& parent) {
     panel.upgradeButtonText = ButtonText(*panel.upgradeButton);
 }
 
-Object& AddWarehouseWindow(Object& parent, ResourceContainer& container) {
+Object& AddWarehouseWindow(Object& parent, ResourceContainer& container, int workerLoad) {
     const Window window =
-        AddWindow(parent, "Warehouse", {.titleKey = "warehouse.title", .size = {430, 450}, .tone = Tone::Wood});
+        AddWindow(parent, "Warehouse", {.titleKey = "warehouse.title", .size = {450, 530}, .tone = Tone::Wood});
     WareHouseUpgrade& panel = window.root.Add<WareHouseUpgrade>();
     panel.currentResourceContainer = container;
     panel.warehouseType = container.containerType;
 
-    Object& column = AddColumn(window.body, "Column", Filling(), 8);
-    AddShowpiece(column, "Wood");
-    panel.collectedResource = AddText(column, "Amount", Sized(0, 44), kTitleText.Size(38));
-    AddLabel(column, "warehouse.hint", Sized(0, 54), kBodyText);
-    AddButton(column, "Collect", Sized(280, 72), {.key = "warehouse.collect"})
-        .onClick.Subscribe(&panel, &WareHouseUpgrade::CollectResource);
+    Object& tabs = AddRow(window.body, "Tabs", TopStrip(60));
+    panel.collectPanelButton = AddPanelTab(panel, tabs, "Collect", "warehouse.stock", "Wood");
+    panel.upgradePanelButton = AddPanelTab(panel, tabs, "Upgrade", "warehouse.upgrades", "upgrade");
+    const Placement page = Filling({0, 70, 0, 0});
+
+    Object& stock = AddColumn(window.body, "Stock", page, 8);
+    AddShowpiece(stock, "Wood");
+    panel.collectedResource = AddText(stock, "Amount", Sized(0, 44), kTitleText.Size(38));
+    AddLabel(stock, "warehouse.hint", Sized(0, 54), kBodyText);
+    panel.collectResourceButton = AddButton(stock, "Collect", Sized(280, 72), {.key = "warehouse.collect"});
+    panel.collectResourceButton->onClick.Subscribe(&panel, &WareHouseUpgrade::CollectResource);
+    panel.collectPanel = stock;
+
+    Object& upgrades = AddColumn(window.body, "Upgrades", page, 10);
+    AddCampFigure(upgrades, "warehouse", "warehouse.capacity", container.capacity);
+    AddCampFigure(upgrades, "lumberjack", "warehouse.load", workerLoad);
+    AddLabel(upgrades, "0144", Sized(0, 60), kHeadingText);
+    panel.upgradePanel = upgrades;
+    panel.ChangePanel("Collect");
     return window.root;
 }
 

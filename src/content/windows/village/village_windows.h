@@ -11,6 +11,6 @@ void AddVillageStores(GamePlayController& game);
 /// One for the scene.
 void AddBuildingUpgradeWindow(Object& parent);
 /// Returns the window, hidden.
-Object& AddWarehouseWindow(Object& parent, ResourceContainer& container);
+Object& AddWarehouseWindow(Object& parent, ResourceContainer& container, int workerLoad);
 
 }  // namespace tide

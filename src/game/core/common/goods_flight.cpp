@@ -12,12 +12,6 @@ Vec3 Swing(Vec3 from, Vec3 to, float t) {
     return AngleAxis(Angle(from, to) * t, axis) * Normalized(from) * Lerp(Length(from), Length(to), t);
 }
 
-Routine FlyLeg(Ref<Object> model, Vec3 from, Vec3 to, float seconds, bool curved) {
-    return Tween(seconds, [=](float t) {
-        if (model) model->SetPosition(curved && t < 1 ? Swing(from, to, t) : Lerp(from, to, t));
-    });
-}
-
 Routine FlyLocalLeg(Ref<Object> model, Vec3 from, Vec3 to) {
     constexpr float kSeconds = 0.1f;
     return Tween(kSeconds, [=](float t) {
@@ -27,6 +21,12 @@ Routine FlyLocalLeg(Ref<Object> model, Vec3 from, Vec3 to) {
 
 }  // namespace
 
+Routine FlyLeg(Ref<Object> model, Vec3 from, Vec3 to, float seconds, bool curved) {
+    return Tween(seconds, [=](float t) {
+        if (model) model->SetPosition(curved && t < 1 ? Swing(from, to, t) : Lerp(from, to, t));
+    });
+}
+
 Routine FlyHop(Ref<Object> model, Hop hop) {
     const Vec3 top = hop.start + kUp * hop.height;
     co_await FlyLeg(model, hop.start, top, hop.legSeconds, hop.curved);
@@ -35,11 +35,11 @@ Routine FlyHop(Ref<Object> model, Hop hop) {
     co_await FlyLeg(model, top, hop.finish, hop.legSeconds, hop.curved);
 }
 
-Routine FlyInto(Ref<Object> model, Ref<Object> holder) {
+Routine FlyInto(Ref<Object> model, Ref<Object> holder, Vec3 toss) {
     if (!model || !holder) co_return;
     model->SetParent(holder);
     const Vec3 start = model->LocalPosition();
-    const Vec3 top = start + kUp * static_cast<float>(Variety().Range(2, 5));
+    const Vec3 top = start + toss * static_cast<float>(Variety().Range(2, 5));
     co_await FlyLocalLeg(model, start, top);
     co_await FlyLocalLeg(model, top, {});
 }

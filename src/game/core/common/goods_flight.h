@@ -19,8 +19,11 @@ struct Hop {
     std::function<void()> onTop{};
 };
 
+/// One stretch of a way; `curved` is as in `Hop`.
+Routine FlyLeg(Ref<Object> model, Vec3 from, Vec3 to, float seconds, bool curved);
 Routine FlyHop(Ref<Object> model, Hop hop);
-/// Hangs the model from `holder`, so that it follows one who walks on, and tosses it in.
-Routine FlyInto(Ref<Object> model, Ref<Object> holder);
+/// Hangs the model from `holder`, so that it follows one who walks on, and tosses it in: first a few
+/// units along `toss`, in the holder's own space.
+Routine FlyInto(Ref<Object> model, Ref<Object> holder, Vec3 toss = kUp);
 
 }  // namespace tide

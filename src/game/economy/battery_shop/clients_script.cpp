@@ -35,31 +35,36 @@ Routine ClientsScript::Act() {
 Routine ClientsScript::TakeTurn() {
     switch (state) {
         case State::GoToGiving:
-            if (const auto place = queueController_->FirstFreePlace(QueueType::Give))
+            if (const auto place = queueController_->FirstFreePlace(Queue::GiveQueue))
                 MoveOnQueue(*place, QueueType::Give);
             break;
         case State::GiveBattery: co_await GiveBatteries(); break;
-        case State::GoToTaking: co_await MoveOn(QueueType::Give, QueueType::Take); break;
+        case State::GoToTaking: co_await MoveOn(Queue::GiveQueue); break;
         case State::GetBattery: co_await TakeBatteries(); break;
         case State::Pay: co_await MoneyCreate(); break;
-        case State::Exit: co_await MoveOn(QueueType::Take, QueueType::Exit); break;
+        case State::Exit: co_await MoveOn(Queue::TakeQueue); break;
         case State::Destroy: Leave(); break;
         case State::WaitingForBattery:
         case State::WaitingFromBattery: break;
     }
 }
 
-Routine ClientsScript::MoveOn(QueueType from, QueueType to) {
+Routine ClientsScript::MoveOn(Queue from) {
     while (queueController_->moving) co_await WaitSeconds(0.1f);
-    const std::optional<int> place = to == QueueType::Exit ? 0 : queueController_->FirstFreePlace(to);
-    if (!place) co_return;
-    MoveOnQueue(*place, to);
+    if (from == Queue::TakeQueue) {
+        MoveOnQueue(0, QueueType::Exit);
+    } else if (const std::optional<int> place = queueController_->FirstFreePlace(Queue::TakeQueue)) {
+        MoveOnQueue(*place, QueueType::Take);
+    } else {
+        co_return;
+    }
     queueController_->Start(queueController_->WaitForFinishMoving(from));
 }
 
 void ClientsScript::MoveOnQueue(int index, QueueType queueType) {
     if (queuePosition_) queuePosition_->client = nullptr;
-    queuePosition_ = queueType == QueueType::Exit ? nullptr : queueController_->Places(queueType)[index];
+    const Queue queue = queueType == QueueType::Give ? Queue::GiveQueue : Queue::TakeQueue;
+    queuePosition_ = queueType == QueueType::Exit ? nullptr : queueController_->Places(queue)[index];
     if (queuePosition_) queuePosition_->client = this;
 
     switch (queueType) {
@@ -86,12 +91,15 @@ Routine ClientsScript::MoveToPosition(Vec3 position) {
 Routine ClientsScript::GiveBatteries() {
     BatteryShop& shop = *batteryShop_;
     if (shop.batteries.size() >= shop.batteryHolders.size()) co_return;
-    const Ref<Object> holder = shop.batteryHolders[shop.batteries.size()];
-    const Ref<Object> given = Instantiate(battery, object().Position(), holder->Rotation());
-    animator->SetBool("Carrying", false);
-    co_await FlyInto(given, holder);
-    shop.batteries.push_back(given);
+    co_await PutFromHand(shop.batteryHolders[shop.batteries.size()]);
     state = State::GoToTaking;
+}
+
+Routine ClientsScript::PutFromHand(Ref<Object> place) {
+    const Ref<Object> given = Instantiate(battery, object().Position(), place->Rotation());
+    animator->SetBool("Carrying", false);
+    co_await FlyInto(given, place);
+    batteryShop_->batteries.push_back(given);
 }
 
 Routine ClientsScript::TakeBatteries() {
@@ -99,10 +107,14 @@ Routine ClientsScript::TakeBatteries() {
     if (ready.empty()) co_return;
     const Ref<Object> taken = ready.back();
     ready.pop_back();
-    co_await FlyInto(taken, object());
+    co_await MoveToHand(taken);
+    state = State::Pay;
+}
+
+Routine ClientsScript::MoveToHand(Ref<Object> taken) {
+    co_await FlyInto(taken, object(), kRight);
     Destroy(taken.Get());
     animator->SetBool("Carrying", true);
-    state = State::Pay;
 }
 
 Routine ClientsScript::MoneyCreate() {

@@ -40,10 +40,12 @@ private:
     Routine Act();
     Routine TakeTurn();
     /// Leaves one queue for the next stage of his visit, and lets those behind him move up.
-    Routine MoveOn(QueueType from, QueueType to);
+    Routine MoveOn(Queue from);
     Routine MoveToPosition(Vec3 position);
     Routine GiveBatteries();
     Routine TakeBatteries();
+    Routine PutFromHand(Ref<Object> place);
+    Routine MoveToHand(Ref<Object> taken);
     void Leave();
 
     Ref<QueueController> queueController_;

@@ -13,40 +13,40 @@ constexpr std::size_t kMostClients = 7;
 Routine QueueController::BringClients() {
     for (;; co_await WaitSeconds(static_cast<float>(Random().Range(1, 5)))) {
         if (queueState != QueueState::ClientsNeed || clients.size() >= kMostClients) continue;
-        if (!FirstFreePlace(QueueType::Give)) continue;
+        if (!FirstFreePlace(Queue::GiveQueue)) continue;
         co_await WaitSeconds(1);
         clients.emplace_back(Instantiate(clientsPrefab, clientsStartPosition->Position()));
         ++indexes;
     }
 }
 
-const std::vector<Ref<QueueScript>>& QueueController::Places(QueueType type) const {
-    return type == QueueType::Give ? queueForBattery : queueFromBattery;
+const std::vector<Ref<QueueScript>>& QueueController::Places(Queue queue) const {
+    return queue == Queue::GiveQueue ? queueForBattery : queueFromBattery;
 }
 
-std::optional<int> QueueController::FirstFreePlace(QueueType type) const {
-    const auto& places = Places(type);
+std::optional<int> QueueController::FirstFreePlace(Queue queue) const {
+    const auto& places = Places(queue);
     for (int i = 0; i < std::ssize(places); ++i) {
         if (!places[i]->IsBusy()) return i;
     }
     return std::nullopt;
 }
 
-Routine QueueController::MoveQueue(QueueType type) {
-    if (type == QueueType::Exit) co_return;
+Routine QueueController::MoveQueue(Queue queue) {
+    const bool giving = queue == Queue::GiveQueue;
     moving = true;
-    for (int i = 0; i < std::ssize(Places(type)); ++i) {
-        ClientsScript* client = Places(type)[i]->client;
-        const std::optional<int> free = FirstFreePlace(type);
-        if (client && free && *free < i) client->MoveOnQueue(*free, type);
-        co_await WaitSeconds(type == QueueType::Give ? 0.05f : 0.1f);
+    for (int i = 0; i < std::ssize(Places(queue)); ++i) {
+        ClientsScript* client = Places(queue)[i]->client;
+        const std::optional<int> free = FirstFreePlace(queue);
+        if (client && free && *free < i) client->MoveOnQueue(*free, giving ? QueueType::Give : QueueType::Take);
+        co_await WaitSeconds(giving ? 0.05f : 0.1f);
     }
     moving = false;
 }
 
-Routine QueueController::WaitForFinishMoving(QueueType type) {
+Routine QueueController::WaitForFinishMoving(Queue queue) {
     while (moving) co_await WaitSeconds(0.1f);
-    co_await MoveQueue(type);
+    co_await MoveQueue(queue);
 }
 
 }  // namespace tide

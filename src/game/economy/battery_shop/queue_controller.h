@@ -21,6 +21,9 @@ public:
 /// Where a client is headed: to hand in a battery, to take one, or away.
 enum class QueueType { Give, Take, Exit };
 
+/// The two queues at the counter.
+enum class Queue { GiveQueue, TakeQueue };
+
 /// Brings clients to the battery shop, and moves its two queues up.
 class QueueController : public Component {
 public:
@@ -37,11 +40,11 @@ public:
     int indexes = 0;      ///< How many clients have come.
     bool moving = false;  ///< A queue is moving up.
 
-    const std::vector<Ref<QueueScript>>& Places(QueueType type) const;
-    std::optional<int> FirstFreePlace(QueueType type) const;
-    Routine MoveQueue(QueueType type);
+    const std::vector<Ref<QueueScript>>& Places(Queue queue) const;
+    std::optional<int> FirstFreePlace(Queue queue) const;
+    Routine MoveQueue(Queue queue);
     /// Moves the queue up once the other has finished.
-    Routine WaitForFinishMoving(QueueType type);
+    Routine WaitForFinishMoving(Queue queue);
 
 private:
     void OnStart() override { Start(BringClients()); }

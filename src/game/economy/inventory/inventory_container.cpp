@@ -56,6 +56,11 @@ void HandOver(Player& player, const ItemPtr& item) {
     }
 }
 
+void ShowWorn(ArmorSlot& widget, const ItemPtr& item) {
+    widget.Show(DefinitionOf(item));
+    if (DefinitionOf(item)) Log::Info("{}", item->baseItemData->itemName);
+}
+
 void ShowTool(ArmorSlot* widget, const ItemPtr& tool, std::string_view noWidget, std::string_view noDefinition) {
     if (tool && !widget) Log::Error("{}", noWidget);
     if (tool && !tool->baseItemData) Log::Error("{}", noDefinition);
@@ -140,9 +145,9 @@ void Inventory_Container::UseSlot(SlotType type, ItemPtr item, ItemSlot& slot) {
 void Inventory_Container::CheckAllEquipmentSlots() {
     const Player* player = gamePlayController->player;
     if (!player) return;
-    weaponSlot->Show(DefinitionOf(player->equippedGun));
-    meleeSlot->Show(DefinitionOf(player->equippedMeleeWeapon));
-    armorSlot->Show(DefinitionOf(player->equippedArmor));
+    ShowWorn(*weaponSlot, player->equippedGun);
+    ShowWorn(*meleeSlot, player->equippedMeleeWeapon);
+    ShowWorn(*armorSlot, player->equippedArmor);
     ShowTool(axeSlot, player->equippedAxe, "axeSlot не назначен в Inventory_Container!",
              "equippedAxe.baseItemData == null");
     ShowTool(pickAxeSlot, player->equippedPickAxe, "pickAxeSlot не назначен в Inventory_Container!",
@@ -157,6 +162,10 @@ void Inventory_Container::SetCharacterStats() {
     meleeDamageStat->text = std::to_string(player->currentAttack);
     armorStat->text = std::to_string(player->currentDefence);
     gunWeaponDamageStat->text = gun ? std::to_string(gun->baseDamage) : "0";
+}
+
+void Inventory_Container::ShowGrass(bool shown) {
+    if (const Player* player = gamePlayController->player; player && player->grass) player->grass->SetActive(shown);
 }
 
 void Inventory_Container::UpdateInventoryBadge() {

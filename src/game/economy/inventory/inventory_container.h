@@ -69,6 +69,8 @@ public:
     void RemoveNewItemBadgeFromSlot(std::string_view resourceName);
     void UpdateInventoryBadge();
 
+    void DisableGrass() { ShowGrass(false); }
+    void EnableGrass() { ShowGrass(true); }
     void UnSelect();
     /// Hides the resource slots that hold nothing.
     void CheckCells();
@@ -87,6 +89,7 @@ private:
     void Filter(CraftItemType kind);
     void CheckAllEquipmentSlots();
     void SetCharacterStats();
+    void ShowGrass(bool shown);
 
     std::optional<CraftItemType> filter_;
 };

@@ -95,6 +95,9 @@ void ItemSlot::SetSlot(ItemPtr item) {
     } else {
         itemLevel->text = LevelCaption(item->level);
         itemDurabilitiy->SetValue(static_cast<float>(item->durability) / static_cast<float>(definition.maxDurability));
+        if (auto* gloss = itemObjects->GetInChildren<Image>(Among::All)) {
+            gloss->fillAmount = Clamp01(static_cast<float>(item->durability) / 100);
+        }
         slotButton->interactable = true;
     }
     SetSelected(item->isEquipped);

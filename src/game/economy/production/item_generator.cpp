@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/common/gait.h"
+#include "game/core/common/goods_flight.h"
 
 namespace tide {
 namespace {
@@ -27,7 +28,7 @@ void ShowAt(Object& piece, const Object& place) {
 }
 
 Routine Slide(Ref<Object> piece, Vec3 from, Vec3 to) {
-    return Tween(kSlideSeconds, [=](float progress) { piece->SetPosition(Lerp(from, to, progress)); });
+    return FlyLeg(piece, from, to, kSlideSeconds, true);
 }
 
 }  // namespace

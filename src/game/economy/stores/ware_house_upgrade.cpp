@@ -11,7 +11,7 @@
 namespace tide {
 
 void WareHouseUpgrade::ChangePanel(std::string_view type) {
-    if (!upgradePanel || (type != "Collect" && type != "Upgrade")) return;
+    if (type != "Collect" && type != "Upgrade") return;
     const bool collecting = type == "Collect";
     collectPanel->SetActive(collecting);
     upgradePanel->SetActive(!collecting);
@@ -32,7 +32,9 @@ void WareHouseUpgrade::CollectResource() {
 }
 
 void WareHouseUpgrade::ShowAmount() {
-    if (currentResourceContainer) collectedResource->text = currentResourceContainer->AmountText();
+    if (!currentResourceContainer) return;
+    collectedResource->text = currentResourceContainer->AmountText();
+    collectResourceButton->interactable = currentResourceContainer->CanBeCollected();
 }
 
 }  // namespace tide

@@ -17,7 +17,7 @@ public:
     Ref<ResourceContainer> currentResourceContainer;
     ResourceType warehouseType = ResourceType::Wood;
     Ref<Text> collectedResource;
-    /// The two tabs. A panel that has only its collecting side leaves these empty.
+    Ref<Button> collectResourceButton;
     Ref<Button> collectPanelButton, upgradePanelButton;
     Ref<Object> collectPanel, upgradePanel;
 

@@ -54,6 +54,7 @@ public:
     Ref<SkinnedMeshRenderer> bodyRenderer;
     Ref<SkinnedMeshRenderer> currentArmorGo;  ///< Takes the three materials.
     Material defaultMaterial, hitMaterial, hidedMaterial;
+    Ref<Object> grass;  ///< Optional scenery at his feet, which the inventory window can hide.
     Tools tools;
     CurrentWeapon weaponGo;
     Event<ItemPtr> OnGunEquipped, OnMeleeEquipped;
