@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
@@ -11,7 +12,9 @@
 #include "game/economy/lumberjack/resource_container.h"
 #include "game/economy/stores/armor_store.h"
 #include "game/economy/stores/resource_store.h"
+#include "game/economy/stores/store_script.h"
 #include "game/economy/stores/ware_house_upgrade.h"
+#include "game/quests/tutorial/tutorial_script.h"
 #include "tests/game/economy/island_fixture.h"
 
 namespace tide {
@@ -53,6 +56,25 @@ TEST(Stores, TheSellSliderSnapsToWholeBatches) {
     }
     store.ShowSellRange(23, 0, 2);
     EXPECT_EQ(store.currentGetCount, 0);
+}
+
+TEST(Stores, TheResourceStoreOnlyTakesWoodUntilTheTutorialIsFarEnough) {
+    IslandGame game;
+    ASSERT_TRUE(LaunchGame("Workshop"));
+    game.RunSeconds(1);
+    game->resourcesData->SetResourceAmount("Wood", 23);
+    TutorialScript::Counters().sellItem = SellItem::Wood;
+    const StoreScript& stall = *FindNamed("ResourceStall")->GetInChildren<StoreScript>();
+    stall.sphereCollider->SetEnabled(true);
+
+    game.StandAt(stall.object().Position(), 3);
+    EXPECT_EQ(game.Stock("Wood"), 3);
+    EXPECT_EQ(TutorialScript::Counters().taskCollected, 20);
+    EXPECT_FALSE(game->store->IsActive());
+
+    game->tutorialScript->tutorialSavedData.tutorialIndex = 7;
+    game.RunSeconds(0.2f);
+    EXPECT_TRUE(game->store->IsActive());
 }
 
 TEST(Warehouse, EachUnitIsCreditedOnce) {

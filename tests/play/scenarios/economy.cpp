@@ -53,7 +53,8 @@ void WorkTheMachines(Autoplayer& player) {
 
     OpenStation(player, "Lumberjack");
     player.Tap("Warehouse/UpgradeTab");
-    player.Expect(player.IsShown("Warehouse/Upgrades") && !player.IsShown("Warehouse/Stock"), "the warehouse's other tab");
+    player.Expect(player.IsShown("Warehouse/Upgrades") && !player.IsShown("Warehouse/Stock"),
+                  "the warehouse's other tab");
     const int wood = Owned("Wood");
     CollectWarehouse(player);
     player.Expect(Owned("Wood") >= wood + 4, "the lumberjack's wood is collected");

@@ -83,7 +83,8 @@ StateMachine LumberjackMachine() {
     constexpr float kContact = 0.55f;
     StateMachine machine;
     AddStrolling(machine);
-    machine.Add("Chop", Blow(Guard(), Fell(), kContact, 1.1f).Loop().Event(kContact, "Noise").Event(kContact, "ChopTheTree"));
+    machine.Add("Chop",
+                Blow(Guard(), Fell(), kContact, 1.1f).Loop().Event(kContact, "Noise").Event(kContact, "ChopTheTree"));
     machine.FromAny("Chop").On("Chop");
     AddCarryingLayer(machine);
     return machine;

@@ -116,7 +116,7 @@ void AddKilnHood(ItemGenerator& kiln, Object& model) {
                 Clip(0.6f)
                     .Position("Hood", {{0, {}}, {0.18f, kUp * -kLift, Ease::In}, {0.32f, kUp * -kLift}, {0.6f, {}}})
                     .Event(0.2f, "PlayParticles")
-.Event(0.2f, "Noise"));
+                    .Event(0.2f, "Noise"));
     machine.FromAny("Press").On("Press").Restart().Fade(0);
     kiln.animator = rig.Add<Animator>(std::move(machine));
     kiln.particleSystem = effects::Attach(effects::HitSparks(), model, kKilnBelt + kUp * 0.2f);

@@ -146,7 +146,12 @@ void PlaceOldMarket(Vec3 site) {
     Object& stall = market.AddChild("ResourceStall", {-2.4f, 0, 5});
     MakeBuilding(stall, TradeStoreMesh());
     AddStorePad(stall, StoreScript::StoreType::ResourceStore, "store");
-    GamePlayController::Find()->store = AddResourceStoreWindow(market);
+    Object& window = AddResourceStoreWindow(market);
+    GamePlayController::Find()->store = window;
+    // Early in the tutorial the pad only takes the hero's wood, so the window has a button too.
+    AddWorldButton(stall, "OpenResourceStore", {1.3f, 3.6f, 0}, "store").onClick.Subscribe(&window, [&window] {
+        window.SetActive(true);
+    });
     AddOlderZones(market);
     AddCellPatch(market);
 }
