@@ -82,20 +82,26 @@ void SpendAPerkPoint(Autoplayer& player) {
     player.Tap("PerksPanel/Unlock");
 }
 
-/// Gets what a building still lacks as far as nodes give it, and pays.
+void PressPlates(Autoplayer& player, int total) {
+    if (Owned("Ironplate") >= total) return;
+    Gather(player, ResourceType::Iron, total - Owned("Ironplate"));
+    Produce(player, "IronPress", total);
+}
+
+/// Gets the wood, stone and plates that a building still lacks, and pays.
 void Build(Autoplayer& player, std::string_view name) {
     const Building_Scriptable& building = BuildingNamed(name);
     for (const ResourceType kind : {ResourceType::Wood, ResourceType::Stone}) {
         Gather(player, kind, building.GetRemaining(kind));
     }
+    PressPlates(player, building.GetRemaining(ResourceType::Ironplate));
     PayFor(player, name);
 }
 
 void CraftBolts(Autoplayer& player, int total) {
     const int batches = (total - Owned("Bolt") + 1) / 2;
     if (batches <= 0) return;
-    Gather(player, ResourceType::Iron, batches - Owned("Ironplate"));
-    Produce(player, "IronPress", batches);
+    PressPlates(player, batches);
     Craft(player, "Bolt", batches);
 }
 
@@ -128,7 +134,7 @@ void PursueGoal(Autoplayer& player, int task) {
         case 23:
         case 29:
         case 32: return Gather(player, goal.resourceType, goal.taskToCollect, kTaskTimeout);
-        case 24: return Produce(player, "IronPress", goal.taskToCollect);
+        case 24: return PressPlates(player, goal.taskToCollect);
         case 25: return CraftBolts(player, goal.taskToCollect);
         case 27:
         case 33: return TravelToIsland(player);
@@ -139,11 +145,15 @@ void PursueGoal(Autoplayer& player, int task) {
 /// Closes a window that the task has no use for.
 bool CloseStrayWindow(Autoplayer& player, int task) {
     const bool crafting = (task == 9 || task == 13) && Game().craftingPanel->IsActive();
+    if (Game().tutorialScript->tapShield->IsActive()) return false;
     if (MissionPointerUI::ModalWindowsOpen() == 0 || crafting) return false;
-    for (const char* name : {"Close", "InventoryClose", "PerksButton_Back"}) {
-        if (!player.CanTap(name)) continue;
-        player.Tap(name);
-        return true;
+    for (const char* name : {"Close", "InventoryClose", "PerksButton_Back", "Skip"}) {
+        for (const Object* button : player.FindShown(name)) {
+            if (!player.CanTap(*button)) continue;
+            // At once, as a lesson may be about to lock it.
+            player.TapAt(button->Get<Element>()->ScreenRect().Center());
+            return true;
+        }
     }
     return false;
 }
@@ -153,6 +163,7 @@ void MakeAMove(Autoplayer& player, int& lookedAt) {
     GamePlayController& game = Game();
     const int task = TutorialTask();
     if (game.scenesController->loadingScreen->object().IsActive() || AnswerPrompt(player)) return;
+    if (CloseStrayWindow(player, task)) return;
     if (!game.player->alive || game.currentScene != CurrentScene::Base) {
         // A trip's task pays a moment after the arrival.
         player.Wait(1);
@@ -167,7 +178,7 @@ void MakeAMove(Autoplayer& player, int& lookedAt) {
     if (IsRewardUp() || game.dialogPanelScript->object().IsActive()) return player.LiftFinger();
     const bool canAct =
         game.tutorialUiGO->IsActive() && game.player->control() && !game.player->playerCombat->cutSceneActive;
-    if (CloseStrayWindow(player, task) || !canAct) return player.LiftFinger();
+    if (!canAct) return player.LiftFinger();
     if (std::exchange(lookedAt, task) != task) {
         player.Wait(kReadingTime);
         return ShotOfTask(player, "goal");

@@ -17,22 +17,32 @@
 namespace tide {
 namespace {
 
-constexpr Vec3 kTurretPlace{0, 1.35f, -3.7f};
-constexpr Vec3 kCaptainPlace{0, 1.3f, 3.2f};
+constexpr Vec3 kTurretPlace{0, 1.2f, 3.3f};
+constexpr Vec3 kCaptainPlace{0, 1.4f, -3.7f};
+constexpr float kTurnRate = 1.4f;
 constexpr float kShotSeconds = 2;
 constexpr float kShotHeight = 7;
 constexpr float kBurnSeconds = 9;
 
-/// Brings the bow round to wherever the ship is being moved.
+/// Brings the bow round to wherever the ship is being moved, and at rest lays it broadside to its prey.
 class Helm : public Component {
+public:
+    explicit Helm(Vec3 prey) : prey_(prey) {}
+
+private:
     void OnStart() override { last_ = object().Position(); }
 
     void OnFrame() override {
-        const Vec3 travel = Flat(object().Position() - std::exchange(last_, object().Position()));
-        if (travel == Vec3()) return;
-        object().SetRotation(Slerp(object().Rotation(), LookRotation(travel), std::min(Time::Delta() * 1.4f, 1.0f)));
+        const Vec3 here = object().Position();
+        Vec3 course = Flat(here - std::exchange(last_, here));
+        if (course == Vec3()) {
+            course = Euler(0, 90, 0) * Flat(prey_ - here);
+            if (Dot(course, object().Forward()) < 0) course = -course;
+        }
+        object().SetRotation(Slerp(object().Rotation(), LookRotation(course), std::min(Time::Delta() * kTurnRate, 1.0f)));
     }
 
+    Vec3 prey_;
     Vec3 last_;
 };
 
@@ -114,7 +124,7 @@ Prefab EvilShipPrefab(Vec3 target) {
         // The ship is made facing away from the island, so the vessel within it is turned about.
         Object& vessel = root.AddChild("Vessel");
         vessel.SetLocalRotation(Euler(0, 180, 0));
-        vessel.Add<Helm>();
+        vessel.Add<Helm>(target);
         Place(effects::Wake(), kForward * -4.0f, 0, &vessel);
         Object& hull = AddModel(vessel, "Hull", ModelShip(ShipLook::Flagship).mesh).object();
         hull.Add<Animator>(SwellMachine());

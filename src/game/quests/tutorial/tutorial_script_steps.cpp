@@ -15,6 +15,7 @@
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
 #include "game/quests/tutorial/window_watch.h"
+#include "game/quests/tutorial/fade_to_black_script.h"
 
 namespace tide {
 namespace {
@@ -94,7 +95,8 @@ Routine TutorialScript::RunClickStep(UITutorialStep step) {
     };
     for (; !isOver(); co_await NextFrame()) {
         if (!step.showHand || !arrow) continue;
-        arrow->SetActive(true);
+        // While the spotlight is out, something covers the target.
+        arrow->SetActive(!spotlight_.IsRunning() || fadeToBlackScript->IsFaded());
         const Vec2 middle = Element::Of(*target).ScreenRect().Center();
         Element::Of(*arrow).MoveToScreenPoint(middle + step.handOffset * Canvas::ScreenScale());
     }

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/data/all_items_data.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/localization/localization_manager.h"
+#include "game/core/save/save_system.h"
+#include "game/core/scenes/scenes_controller.h"
+#include "game/economy/buildings/buildings_manager.h"
+#include "game/player/character/player.h"
+#include "game/quests/guidance/mission_pointer_ui.h"
+#include "game/quests/tutorial/tutorial_script.h"
+#include "game/quests/tutorial/tutorial_widgets.h"
+#include "tests/support/test_game.h"
+
+namespace tide {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const TutorialData& Progress(const TestGame& game) {
+    return game->tutorialScript->tutorialSavedData;
+}
+
+bool AwaitTaskPanel(TestGame& game) {
+    return game.RunUntil([&] { return game->tutorialUiGO->IsActive(); });
+}
+
+void ClaimReward(TestGame& game) {
+    ASSERT_TRUE(game.RunUntil([&] { return game->taskCompletedPanel->IsActive(); }));
+    game->claimButton->onClick.Raise();
+    game.RunFrames(2);
+}
+
+TEST(Tutorial, AnUnfinishedFirstChapterStartsOverWithoutItsSaves) {
+    TestGame game(PreparedSave{.resources = {{"Wood", 30}}, .tutorialTask = 4});
+    EXPECT_EQ(game.SavedText("tutorialData.json"),
+              R"({"tutorialIsActive":true,"tutorialIndex":0,"tutorialParts":{"tutorialParts_Datas":[)"
+              R"({"partKey":"chapter.1","partPassed":false,"partIndex":1},)"
+              R"({"partKey":"chapter.2","partPassed":false,"partIndex":2}]}})");
+    EXPECT_FALSE(FileExists(game.SavePath("resources.json")));
+    EXPECT_FALSE(FileExists(game.SavePath("questData.json")));
+}
+
+TEST(Tutorial, ADamagedRecordNeverCostsTheOtherSaves) {
+    for (const char* damage : {"{oops", "", "{}", R"({"tutorialIsActive":true,"tutorialIndex":99})"}) {
+        SCOPED_TRACE(damage);
+        TestGame game(PreparedSave{.resources = {{"Wood", 30}}});
+        game.OverwriteSave("tutorialData.json", damage);
+        game.Launch();
+        EXPECT_FALSE(Progress(game).tutorialIsActive);
+        const std::string resources = game.SavedText("resources.json");
+        EXPECT_THAT(resources, HasSubstr(":30"));
+
+        // Without the quests' file, nothing tells how far it had come.
+        game.OverwriteSave("tutorialData.json", damage);
+        std::filesystem::remove(game.SavePath("questData.json"));
+        game.Launch();
+        EXPECT_TRUE(Progress(game).tutorialIsActive);
+        EXPECT_EQ(*ReadFile(game.DataFolder() / "Saves.backup1/resources.json"), resources);
+    }
+}
+
+TEST(Tutorial, ADamagedGameStateKeepsJustWhatTheTasksHadUnlocked) {
+    TestGame game(PreparedSave{.tutorialTask = 11});
+    game.OverwriteSave("gameData.json", "{oops");
+    game.Launch();
+    EXPECT_TRUE(game->gameData->inventoryUnlocked && game->gameData->axeUnlocked);
+    EXPECT_FALSE(game->gameData->perksUnlocked || game->gameData->waveUnlocked);
+}
+
+TEST(Tutorial, AGatherGoalCountsFromItsStartAndPaysOnceClaimed) {
+    TestGame game(PreparedSave{.resources = {{"Wood", 30}}, .tutorialTask = 11});
+    ASSERT_TRUE(AwaitTaskPanel(game));
+    game->resourcesData->AddResourceAmount("wood", 7);
+    game.RunSeconds(1);
+    EXPECT_EQ(game->tutorialScript->tutorialUi->taskNeedToCollect->text, "7/8");
+
+    game->resourcesData->AddResourceAmount("wood", 1);
+    game.RunSeconds(1);
+    EXPECT_EQ(Progress(game).tutorialIndex, 11);
+    ClaimReward(game);
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("Rope"), 2);
+    EXPECT_THAT(game.SavedText("tutorialData.json"), HasSubstr(R"("tutorialIndex":12)"));
+    EXPECT_THAT(*ReadFile(game.DataFolder() / "analytics.jsonl"), HasSubstr("Resource Trees chopped"));
+}
+
+TEST(Tutorial, GearThatIsWonIsWornOnlyIntoAnEmptySlot) {
+    TestGame game(PreparedSave{.resources = {{"Iron", 20}, {"Ironplate", 5}}, .tutorialTask = 23});
+    auto& tasks = game->tutorialScript->tutorialData.tutorialLevelData;
+    tasks[23] = {.taskToCollect = 20, .bonusItem = game->allItemsData->GetItemByName("Bow"), .bonusCount = 3};
+    tasks[24] = {.taskToCollect = 5, .bonusItem = game->allItemsData->GetItemByName("IronSword"), .bonusCount = 1};
+    ClaimReward(game);
+    ClaimReward(game);
+    game.Launch();
+    ASSERT_TRUE(game.Owned("Bow") && game.Owned("IronSword"));
+    EXPECT_EQ(game->player->equippedGun, game.Owned("Bow"));
+    EXPECT_EQ(game->player->equippedMeleeWeapon, game.Owned("Default_Melee"));
+}
+
+TEST(Tutorial, ATripUnderATaskStartsItOverOnTheNewIsland) {
+    TestGame game(PreparedSave{.openAreas = {0, 1, 2, 3}, .tutorialTask = 22});
+    ASSERT_TRUE(AwaitTaskPanel(game));
+    game->scenesController->GoToDungeon();
+    game.FinishTrip();
+    EXPECT_FALSE(game->tutorialUiGO->IsActive());
+
+    game->scenesController->GoToBase();
+    game.FinishTrip();
+    ASSERT_TRUE(AwaitTaskPanel(game));
+    EXPECT_EQ(game->missionPointerUI->target, game->tutorialScript->GetTransform("IronPress"));
+    EXPECT_TRUE(game->buildingsManager->GetBuilding("003")->buildingZone->IsActive());
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST(Tutorial, WoodThatWasThrownAwayCannotStrandTheWorkbench) {
+    TestGame game(PreparedSave{.openAreas = {0}, .tutorialTask = 8});
+    ASSERT_TRUE(game.RunUntil([&] { return game->touchTheScreen->IsActive(); }));
+    game.Device().Send({InputEvent::Kind::PointerDown, {}});
+    ASSERT_TRUE(AwaitTaskPanel(game));
+    game.RunSeconds(2);
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("Wood"), 5);
+}
+
+TEST(Tutorial, EveryLineAndTaskFitsInEveryLanguage) {
+    TestGame game(PreparedSave{});
+    const DialogPanelScript& dialog = *game->dialogPanelScript;
+    dialog.object().SetActive(true);
+    game->tutorialUiGO->SetActive(true);
+    Text& line = *Instantiate(dialog.mainCharacterText, *dialog.lines).Get<DialogScript>()->dialogText;
+    const auto expectFit = [](Text& text, const std::string& key) {
+        text.text = Localized(key);
+        EXPECT_TRUE(text.text != key && text.Fits()) << key << ": " << text.text;
+    };
+    for (const std::string_view language : kLanguages) {
+        game->localizationManager->SetLanguage(language);
+        for (int number = 1; number <= 27; ++number) expectFit(line, fmt::format("{:04}", number));
+        for (int task = 0; task <= 34; ++task) {
+            // These two borrow the words of others.
+            if (task != 18 && task != 19) expectFit(*game->tutorialScript->tutorialUi->taskText, std::to_string(task));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tide
