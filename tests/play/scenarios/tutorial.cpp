@@ -1,18 +1,10 @@
 #include "tests/play/skills/tutorial.h"
 
-#include <fmt/format.h>
-
-#include "engine/scene/find.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
-#include "game/core/data/tags.h"
-#include "game/player/character/player.h"
-#include "game/player/character/player_combat.h"
 #include "game/player/data/perks_data.h"
 #include "game/quests/chain/quest_manager.h"
 #include "tests/play/scenario.h"
-#include "tests/play/skills/fighting.h"
-#include "tests/support/prepared_save.h"
 
 namespace tide {
 namespace {
@@ -24,6 +16,7 @@ GamePlayController& Game() {
 void ExpectQuestsToHaveBegun(Autoplayer& player) {
     player.Expect(Game().perksData->attackStrength.perksLevel > 0, "a perk point was there to spend");
     player.Expect(Game().gameData->waveUnlocked, "the waves have begun");
+    player.Expect(Game().questManager->currentQuest, "the first quest has begun");
 }
 
 }  // namespace

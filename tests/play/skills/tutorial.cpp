@@ -147,7 +147,7 @@ bool CloseStrayWindow(Autoplayer& player, int task) {
     const bool crafting = (task == 9 || task == 13) && Game().craftingPanel->IsActive();
     if (Game().tutorialScript->tapShield->IsActive()) return false;
     if (MissionPointerUI::ModalWindowsOpen() == 0 || crafting) return false;
-    for (const char* name : {"Close", "InventoryClose", "PerksButton_Back", "Skip"}) {
+    for (const char* name : {"Close", "InventoryClose", "PerksButton_Back"}) {
         for (const Object* button : player.FindShown(name)) {
             if (!player.CanTap(*button)) continue;
             // At once, as a lesson may be about to lock it.

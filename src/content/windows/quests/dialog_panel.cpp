@@ -80,7 +80,7 @@ void AddDialogPanel(GamePlayController& game) {
     panel.evilCharacterText =
         LinePrefab({"captain", [](Object& parent) { BuildRaider(parent, RaiderKind::Captain); }, Tone::Red, false});
     panel.evilSoldierCharacterText =
-        LinePrefab({"raider", [](Object& parent) { BuildRaider(parent, RaiderKind::Unarmed); }, Tone::Wood, false});
+        LinePrefab({"raider", [](Object& parent) { BuildRaider(parent, RaiderKind::Unarmed); }, Tone::Purple, false});
 }
 
 }  // namespace tide
