@@ -39,7 +39,8 @@ private:
             course = Euler(0, 90, 0) * Flat(prey_ - here);
             if (Dot(course, object().Forward()) < 0) course = -course;
         }
-        object().SetRotation(Slerp(object().Rotation(), LookRotation(course), std::min(Time::Delta() * kTurnRate, 1.0f)));
+        object().SetRotation(
+            Slerp(object().Rotation(), LookRotation(course), std::min(Time::Delta() * kTurnRate, 1.0f)));
     }
 
     Vec3 prey_;

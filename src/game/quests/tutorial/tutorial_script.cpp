@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "engine/storage/analytics.h"
 #include "game/core/controller/game_play_controller.h"
@@ -180,6 +181,25 @@ void TutorialScript::EndTutorialAndStartQuests() {
     gamePlayController->saveController->SaveTutorialData();
     if (QuestManager* quests = gamePlayController->questManager) quests->StartFirstQuest();
     SetEnabled(false);
+}
+
+void TutorialScript::CheckTheSceneState() {
+    if (gamePlayController->currentScene == CurrentScene::World) ShowHud(false);
+    if (gamePlayController->currentScene == CurrentScene::Base) ShowHud(true);
+}
+
+void TutorialScript::FillHealth() {
+    Player& player = *gamePlayController->player;
+    player.currentHealth = player.maxHealth;
+    player.ShowHealthBar();
+    if (player.healthFilled) player.healthFilled->Play();
+}
+
+std::vector<Ref<Object>> TutorialScript::InstaniateEnemies(const Prefab& enemy,
+                                                           std::span<const Ref<Object>> spawnPoints) {
+    std::vector<Ref<Object>> enemies;
+    for (const Object* point : spawnPoints) enemies.emplace_back(Instantiate(enemy, point->Position()));
+    return enemies;
 }
 
 Object* TutorialScript::GetTransform(std::string_view name) const {

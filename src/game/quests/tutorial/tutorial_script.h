@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,12 @@ public:
     Object* GetTransform(std::string_view name) const;
     void RecordStartingResources(const std::vector<std::string>& names);
     bool HasGathered(const std::string& name, int required) const { return Gathered(name) >= required; }
+
+    /// Hides the task panel on an enemy island, and shows it at home.
+    void CheckTheSceneState();
+    void FillHealth();
+    /// One copy at each of `spawnPoints`.
+    static std::vector<Ref<Object>> InstaniateEnemies(const Prefab& enemy, std::span<const Ref<Object>> spawnPoints);
 
     /// Walks the player through a quest's steps, and then raises `OnUITutorialCompleted`.
     RoutineHandle RunUITutorialQuest(std::string questName, std::vector<UITutorialStep> steps);

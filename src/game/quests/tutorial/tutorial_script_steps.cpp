@@ -12,10 +12,10 @@
 #include "engine/ui/interface.h"
 #include "game/core/common/awaited_click.h"
 #include "game/core/interface/ui_button_containers.h"
+#include "game/quests/tutorial/fade_to_black_script.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
 #include "game/quests/tutorial/window_watch.h"
-#include "game/quests/tutorial/fade_to_black_script.h"
 
 namespace tide {
 namespace {
