@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/synth/wave.h"
@@ -22,6 +24,34 @@ constexpr Uint64 kRepeatMilliseconds = 45;
 
 int MixerVolume(float volume) {
     return RoundToInt(volume * MIX_MAX_VOLUME);
+}
+
+/// Discards what is printed as an error while it lives.
+class HushedTerminal {
+public:
+    HushedTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (terminal_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedTerminal(const HushedTerminal&) = delete;
+    HushedTerminal& operator=(const HushedTerminal&) = delete;
+
+    ~HushedTerminal() {
+        dup2(terminal_, STDERR_FILENO);
+        close(terminal_);
+    }
+
+private:
+    int terminal_ = dup(STDERR_FILENO);
+};
+
+bool OpenOutput() {
+    // The system's sound libraries complain at length about every device that they do not find.
+    const HushedTerminal hushed;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // No change of format is allowed, so that clips load as they are and the output does any converting.
+    return Mix_OpenAudioDevice(synth::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
 }
 
 class MixerAudio final : public AudioDevice {
@@ -101,13 +131,9 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenMixerAudio(std::filesystem::path clipFolder) {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // No change of format is allowed, so that clips load as they are and the output does any converting.
-    if (started && Mix_OpenAudioDevice(synth::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-        return std::make_unique<MixerAudio>(std::move(clipFolder));
-    }
+    if (OpenOutput()) return std::make_unique<MixerAudio>(std::move(clipFolder));
     Log::Warning("No sound: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<RecordingAudio>();
 }
 

@@ -7,6 +7,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/core/text.h"
 #include "engine/math/math.h"
 
 namespace tide {
@@ -14,12 +15,6 @@ namespace {
 
 constexpr long kMaxRedirects = 3;
 constexpr int kFirstErrorStatus = 400;
-
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return std::string(text.substr(0, text.find_last_not_of(kBlanks) + 1));
-}
 
 class CurlTransfer final : public Transfer {
 public:

@@ -1,16 +1,13 @@
 #include "engine/net/web.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/core/text.h"
 #include "engine/platform/platform.h"
 
 namespace tide {
 
 std::string_view WebResponse::Header(std::string_view name) const {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& [key, value] : headers) {
-        if (std::ranges::equal(key, name, {}, lower, lower)) return value;
+        if (EqualsIgnoringCase(key, name)) return value;
     }
     return {};
 }

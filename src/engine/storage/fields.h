@@ -15,6 +15,7 @@
 namespace tide {
 
 /// The numbers that a file may give a field, both ends included. On a list it bounds each entry.
+/// Writing holds a number to them.
 struct Limits {
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();

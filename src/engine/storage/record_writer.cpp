@@ -11,6 +11,12 @@ namespace {
 
 constexpr size_t kIndentWidth = 4;
 
+/// A number that play has pushed past its bounds must not make the next launch take the whole file for damaged.
+template <class Number>
+Number HeldWithin(Limits bounds, Number value) {
+    return static_cast<Number>(std::clamp(static_cast<double>(value), bounds.min, bounds.max));
+}
+
 /// Streams a record's fields straight into JSON text.
 class Writer final : public Fields {
 public:
@@ -41,14 +47,14 @@ private:
     void Leave() override {}
 
     void Flag(bool& value) override { text_ += value ? "true" : "false"; }
-    void Integer(int64_t& value, Limits) override { text_ += std::to_string(value); }
+    void Integer(int64_t& value, Limits bounds) override { text_ += std::to_string(HeldWithin(bounds, value)); }
     void Member(int64_t& value, const EnumNames&) override { Integer(value, {}); }
 
     /// The shortest digits that read back as the same float. JSON has no way to write one that is not finite.
-    void Real(float& value, Limits) override {
+    void Real(float& value, Limits bounds) override {
+        const float written = HeldWithin(bounds, std::isfinite(value) ? value : 0.0f);
         char digits[32];
-        const std::string_view number(digits,
-                                      std::to_chars(digits, std::end(digits), std::isfinite(value) ? value : 0.0f).ptr);
+        const std::string_view number(digits, std::to_chars(digits, std::end(digits), written).ptr);
         text_ += number;
         if (number.find_first_of(".e") == std::string_view::npos) text_ += ".0";
     }

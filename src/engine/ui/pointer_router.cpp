@@ -45,6 +45,8 @@ void PointerRouter::Route(const Pointer& pointer) {
 }
 
 void PointerRouter::Press(const Pointer& pointer) {
+    // A release can go missing, as when the window loses the pointer; the joystick would then stay pushed for good.
+    if (pressed_) pressed_->OnPointerUp(pointer);
     const Object* hit = TopmostAt(pointer.position);
     pressedAt_ = pointer.position;
     pressed_ = IfUsable(HandlerFor(hit));

@@ -57,5 +57,14 @@ TEST_F(MixerAudioTest, IsSilentWithoutADevice) {
     EXPECT_THAT(engine.Errors(), testing::IsEmpty());
 }
 
+TEST_F(MixerAudioTest, LooksForASoundCardWithoutPrinting) {
+    setenv("AUDIODEV", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    Open("alsa");
+    std::fputs("heard again", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
+    unsetenv("AUDIODEV");
+}
+
 }  // namespace
 }  // namespace tide

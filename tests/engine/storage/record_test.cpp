@@ -68,6 +68,12 @@ TEST(Record, WritesKeysInOrderAndReadsThemBack) {
     EXPECT_EQ(ToJson(copy), ToJson(purse));
 }
 
+TEST(Record, ANumberPastItsBoundsIsWrittenSoThatTheFileCanBeRead) {
+    Purse purse;
+    ASSERT_TRUE(FromJson(ToJson(Purse{.money = -6}), purse));
+    EXPECT_EQ(purse.money, -5);
+}
+
 TEST(Record, SavesOverwriteOnlyWhatTheyMention) {
     const auto held = std::make_shared<Coin>(Coin{"held"});
     Purse purse{.weight = 2, .lent = {held}};

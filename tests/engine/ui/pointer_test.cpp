@@ -119,6 +119,16 @@ TEST_F(PointerTest, TheJoystickLetsGoWhenHiddenAndIgnoresKeysUnderAWindow) {
     EXPECT_EQ(joystick.Direction(), Vec2());
 }
 
+TEST_F(PointerTest, APressWhoseReleaseWasLostEndsWithTheNextOne) {
+    FloatingJoystick& joystick = AddElement(canvas, "Joystick").Add<FloatingJoystick>();
+    AddCountingButton(canvas);
+    Press({100, 100});
+    MoveTo({200, 100});
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(joystick.Direction(), Vec2());
+}
+
 TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) {
     AddElement(AddCanvas(-1), "Joystick").Add<FloatingJoystick>();
     Object& sign = Object::Create("Sign", {2, 1, 3});

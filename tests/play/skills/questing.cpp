@@ -68,15 +68,6 @@ void Make(Autoplayer& player, const QuestData_Scriptable& quest) {
     Obtain(player, {{item.itemName, quest.requiredAmount}});
 }
 
-void Build(Autoplayer& player, const Building_Scriptable& building) {
-    Goods owed;
-    for (const BuildingRequiredMaterials& material : building.resourceRequired) {
-        owed[std::string(EnumName(material.resourceType))] = building.GetRemaining(material.resourceType);
-    }
-    Obtain(player, owed);
-    PayFor(player, building.name);
-}
-
 void Upgrade(Autoplayer& player, const Building_Scriptable& building) {
     Goods price;
     for (const UpgradeResourceCost& cost : building.NextUpgrade()->requiredResources) {

@@ -105,6 +105,15 @@ void Obtain(Autoplayer& player, const Goods& wanted) {
     if (std::ranges::any_of(wanted, lacks)) Obtain(player, wanted);
 }
 
+void Build(Autoplayer& player, const Building_Scriptable& building) {
+    Goods owed;
+    for (const BuildingRequiredMaterials& material : building.resourceRequired) {
+        owed[std::string(EnumName(material.resourceType))] = building.GetRemaining(material.resourceType);
+    }
+    Obtain(player, owed);
+    PayFor(player, building.name);
+}
+
 void EarnCoins(Autoplayer& player, int coins) {
     constexpr int kLoad = 40;
     while (Owned("Money") < coins) {

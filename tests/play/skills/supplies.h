@@ -8,6 +8,7 @@
 namespace tide {
 
 class Autoplayer;
+struct Building_Scriptable;
 struct ItemData_Scriptable;
 
 /// Amounts by item name.
@@ -17,6 +18,8 @@ Goods IngredientsOf(const ItemData_Scriptable& item, int batches = 1);
 
 /// Gathers, saws, presses and crafts until the player has all of `wanted` at once.
 void Obtain(Autoplayer& player, const Goods& wanted);
+/// Obtains what a building on sale still lacks, and pays.
+void Build(Autoplayer& player, const Building_Scriptable& building);
 /// Sells wood until he has that many coins.
 void EarnCoins(Autoplayer& player, int coins);
 

@@ -27,6 +27,7 @@
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/island.h"
 #include "tests/play/skills/items.h"
+#include "tests/play/skills/supplies.h"
 #include "tests/play/skills/travel.h"
 
 namespace tide {
@@ -88,16 +89,6 @@ void PressPlates(Autoplayer& player, int total) {
     Produce(player, "IronPress", total);
 }
 
-/// Gets the wood, stone and plates that a building still lacks, and pays.
-void Build(Autoplayer& player, std::string_view name) {
-    const Building_Scriptable& building = BuildingNamed(name);
-    for (const ResourceType kind : {ResourceType::Wood, ResourceType::Stone}) {
-        Gather(player, kind, building.GetRemaining(kind));
-    }
-    PressPlates(player, building.GetRemaining(ResourceType::Ironplate));
-    PayFor(player, name);
-}
-
 void CraftBolts(Autoplayer& player, int total) {
     const int batches = (total - Owned("Bolt") + 1) / 2;
     if (batches <= 0) return;
@@ -128,9 +119,9 @@ void PursueGoal(Autoplayer& player, int task) {
         case 31: return WorkAtNearest(player, FindAllWithTag(tags::kDestroyable));
         case 17: return SpendAPerkPoint(player);
         case 19: return TravelToDungeon(player);
-        case 22: return Build(player, "IronPress");
-        case 26: return Build(player, "Wreck");
-        case 30: return Build(player, "IronMiner");
+        case 22: return Build(player, BuildingNamed("IronPress"));
+        case 26: return Build(player, BuildingNamed("Wreck"));
+        case 30: return Build(player, BuildingNamed("IronMiner"));
         case 23:
         case 29:
         case 32: return Gather(player, goal.resourceType, goal.taskToCollect, kTaskTimeout);

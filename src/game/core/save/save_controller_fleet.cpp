@@ -19,6 +19,12 @@ void SaveController::LoadShipsData() {
 
     bool movedCannons = false;
     for (const ShipPtr& ship : fleet.ownedShips) {
+        // A game that was killed between the two saves of a refit left the cannon in the inventory's file as well.
+        for (const ItemPtr& cannon : ship->equippedCannons) {
+            if (cannon && !cannon->uniqueID.empty()) {
+                movedCannons |= gamePlayController->inventoryData->RemoveItem(cannon->uniqueID);
+            }
+        }
         for (ItemPtr& cannon : ship->Restore(*gamePlayController)) {
             gamePlayController->inventoryData->AddItem(std::move(cannon));
             movedCannons = true;

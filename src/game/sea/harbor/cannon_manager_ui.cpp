@@ -122,6 +122,8 @@ void CannonManagerUI::PutInSlot(const ItemPtr& cannon, int slotIndex) {
     currentShip_->SetCannon(cannon, slotIndex);
     activeSlots_[slotIndex]->SetCannon(cannon);
     gamePlayController->soundManager->CannonInstallRemove();
+    // The file that gains the cannon goes first: a kill in between then leaves it in both, which loading mends.
+    if (cannon) gamePlayController->saveController->SaveShips();
     Save();
     RefreshInventory();
 }

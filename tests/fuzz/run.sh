@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds one fuzzer and runs it: run.sh workbook|records|load_chain [SECONDS]
+# Its corpus and its findings are kept in build/fuzz/NAME/. To see a finding again, give its file to the fuzzer.
+set -euo pipefail
+name=${1:?name a fuzzer: workbook, records or load_chain}
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+cmake --preset fuzz >/dev/null
+cmake --build build/fuzz --target "${name}_fuzzer" playtest
+
+folder=build/fuzz/$name
+corpus=$folder/corpus
+mkdir -p "$corpus"
+case $name in
+    workbook)
+        cp tests/fuzz/seeds/workbook_parts.txt build/fuzz/assets/Localization.xlsx "$corpus"
+        options=(-max_len=65536) ;;
+    records)
+        for scenario in trips sea; do build/fuzz/playtest $scenario --data-dir "$corpus/$scenario"; done
+        find "$corpus" -name '*.log' -delete
+        options=(-max_len=8192) ;;
+    load_chain)
+        for seed in {1..40}; do head -c $((seed * 12)) /dev/urandom >"$corpus/random$seed"; done
+        options=(-max_len=512 -len_control=0 -detect_leaks=0) ;;
+esac
+"build/fuzz/${name}_fuzzer" "$corpus" -artifact_prefix="$folder/" -max_total_time="${2:-600}" -timeout=120 \
+    -print_final_stats=1 "${options[@]}"

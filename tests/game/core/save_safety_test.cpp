@@ -1,0 +1,234 @@
+// The real game, saving as hard as it can in a process of its own, on a device that lets it down.
+// For 500 kills: unit_tests --gtest_filter='*Killed*' --gtest_repeat=50
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/settings.h"
+#include "game/core/data/game_data.h"
+#include "game/core/data/inventory_data.h"
+#include "game/core/data/resources_data.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/save/save_system.h"
+#include "game/sea/data/fleet.h"
+#include "tests/support/holdings.h"
+#include "tests/support/test_game.h"
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+constexpr int kCannotRunHere = 77;
+
+/// Accepts any well-formed record, or with a list around it, the settings.
+struct AnyRecord {
+    void Describe(Fields&) {}
+};
+
+class SaveSafety : public testing::Test {
+protected:
+    SaveSafety() {
+        PreparedSave save{.carried = {"Rifle"}, .level = 5, .ship = "gull", .cannons = {"IronCannon"}};
+        TestGame(save.WithFinishedIsland(), {.dataFolder = folder.Path()});
+    }
+
+    /// The child's exit code tells whether its expectations held.
+    static pid_t StartChild(const std::function<void()>& body) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child != 0) return child;
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(stdout);
+        _exit(HasFailure() ? 1 : 0);
+    }
+
+    static int AwaitChild(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    /// The texts of the saves and the settings, and of any file that was set aside.
+    static std::map<Path, std::string> SavedFiles(const Path& dataFolder) {
+        std::map<Path, std::string> files;
+        for (const Path& path : fs::recursive_directory_iterator(dataFolder)) {
+            if (path.extension() == ".json" || path.extension() == ".bad") files[path] = *ReadFile(path);
+        }
+        return files;
+    }
+
+    /// Writes every file, with the wood and the money at `count`.
+    static void SaveEverything(TestGame& game, int count) {
+        game->resourcesData->SetResourceAmount("wood", count);
+        game->gameData->money = count;
+        SaveController& saves = *game->saveController;
+        saves.SaveProgress();
+        saves.SaveGridsData();
+        saves.SaveScrollsData();
+        saves.SavePerksData();
+        saves.SaveArmyData();
+        saves.SaveWaveData();
+        saves.SaveSpentMaterial();
+        Settings::SetInt("Count", count);
+    }
+
+    static void ExpectProgress(TestGame& game, int count) {
+        EXPECT_THAT(game.Errors(), IsEmpty());
+        EXPECT_GE(game->resourcesData->GetResourceAmount("wood"), count);
+        EXPECT_GE(game->gameData->money, count);
+        EXPECT_TRUE(game.Owned("Rifle"));
+        EXPECT_TRUE(game->playerShipsData->GetEquippedShip()->HasCannon());
+    }
+
+    /// Launches, plays and quits while no write can succeed, then checks that the old save is as it was.
+    static void ExpectToSurvive(const Path& dataFolder, const std::function<void()>& spoil,
+                                const std::function<void()>& repair) {
+        TestGame game({.dataFolder = dataFolder});
+        const auto before = SavedFiles(dataFolder);
+        testing::internal::CaptureStderr();
+        spoil();
+        game.Launch();
+        SaveEverything(game, 99);
+        game.RunSeconds(1);
+        game.Quit();
+        repair();
+        testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(game.Logged("resources.json was not saved"));
+        EXPECT_FALSE(game.Logged("GameData Saved"));
+        EXPECT_EQ(SavedFiles(dataFolder), before);
+        game.ClearLog();
+        game.Launch();
+        ExpectProgress(game, 0);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SaveSafety, AGameKilledWhileSavingFindsEveryFileWhole) {
+    constexpr int kKills = 10;
+    constexpr int kLongestRunMicroseconds = 20'000;
+    struct Progress {
+        std::atomic<int> saved = 0;  ///< The last count that reached every file.
+        std::atomic<bool> saving = false;
+    };
+    void* page = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Progress& progress = *new (page) Progress;
+    const std::size_t fileCount = SavedFiles(folder.Path()).size();
+
+    for (int kills = 0; kills < kKills; ++kills) {
+        progress.saving = false;
+        const pid_t child = StartChild([&] {
+            TestGame game({.dataFolder = folder.Path()});
+            game.Launch();
+            ExpectProgress(game, progress.saved);
+            for (; !HasFailure(); ++progress.saved) {
+                progress.saving = true;
+                SaveEverything(game, progress.saved + 1);
+                game.RunFrames();
+            }
+        });
+        while (!progress.saving) {
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the launch after " << kills << " kills failed";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::random_device()() % kLongestRunMicroseconds));
+        kill(child, SIGKILL);
+        ASSERT_EQ(AwaitChild(child), -SIGKILL);
+
+        const auto files = SavedFiles(folder.Path());
+        EXPECT_GE(files.size(), fileCount);
+        for (const auto& [path, text] : files) {
+            AnyRecord record;
+            std::vector<AnyRecord> list;
+            ASSERT_TRUE(FromJson(text, record) || FromJson(text, list)) << path << " holds " << text;
+        }
+    }
+    TestGame game({.dataFolder = folder.Path()});
+    game.Launch();
+    ExpectProgress(game, progress.saved);
+    munmap(page, sizeof(Progress));
+}
+
+TEST_F(SaveSafety, AKillInTheMiddleOfARefitLeavesTheCannonInOnePlace) {
+    TestGame game({.dataFolder = folder.Path()});
+    game.Launch();
+    game->inventoryData->AddItem(game->playerShipsData->GetEquippedShip()->equippedCannons.front());
+    game.Launch();
+    EXPECT_THAT(FaultInHoldings(), IsEmpty());
+    ExpectProgress(game, 0);
+}
+
+TEST_F(SaveSafety, WritesThatAreCutShortLeaveTheOldSave) {
+    const auto limitFilesTo = [](rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const pid_t child = StartChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ExpectToSurvive(
+            folder.Path(), [&] { limitFilesTo(10); }, [&] { limitFilesTo(RLIM_INFINITY); });
+    });
+    EXPECT_EQ(AwaitChild(child), 0);
+}
+
+TEST_F(SaveSafety, AFullDiskLeavesTheOldSave) {
+    const TempFolder disk;
+    const int result = AwaitChild(StartChild([&] {
+        const bool mounted = unshare(CLONE_NEWNS) == 0 && mount("", "/", "", MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount("disk", disk.Path().c_str(), "tmpfs", 0, "size=1m") == 0;
+        if (!mounted) _exit(kCannotRunHere);
+        fs::copy(folder.Path(), disk.Path(), fs::copy_options::recursive);
+        const Path ballast = disk.Path() / "ballast";
+        ExpectToSurvive(
+            disk.Path(), [&] { std::ofstream(ballast) << std::string(1 << 20, 'x'); }, [&] { fs::remove(ballast); });
+    }));
+    if (result == kCannotRunHere) GTEST_SKIP() << "Mounting a small disk takes privileges that this run lacks.";
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(SaveSafety, AReadOnlyFolderLeavesTheOldSave) {
+    const auto changeWriting = [this](fs::perm_options change) {
+        fs::permissions(folder.Path(), fs::perms::owner_write, change);
+        for (const Path& path : fs::recursive_directory_iterator(folder.Path())) {
+            fs::permissions(path, fs::perms::owner_write, change);
+        }
+    };
+    const pid_t child = StartChild([&] {
+        // Without its capabilities, root is bound by permissions like any other user.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2]{};
+        ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+        ExpectToSurvive(
+            folder.Path(), [&] { changeWriting(fs::perm_options::remove); },
+            [&] { changeWriting(fs::perm_options::add); });
+    });
+    EXPECT_EQ(AwaitChild(child), 0);
+}
+
+}  // namespace
+}  // namespace tide
