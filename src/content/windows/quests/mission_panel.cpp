@@ -9,7 +9,8 @@
 namespace tide {
 
 void AddMissionPointer(GamePlayController& game) {
-    Object& screen = AddScreen(game.object(), "MissionPointer", CanvasOrder::kHud - 1);
+    // Over the display, whose counters would hide it in the top right corner.
+    Object& screen = AddScreen(game.object(), "MissionPointer", CanvasOrder::kHud + 1);
     MissionPointerUI& pointer = screen.Add<MissionPointerUI>();
     game.missionPointerUI = pointer;
     // Clear of the task panel above, and of the buttons and the weapon below.
