@@ -25,6 +25,8 @@ add_scenario(monkey 1)
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_scenario(monkey 2 4 6 12)
+    add_scenario(campaign 1 2 3)
+    add_scenario(setbacks 1 2)
     add_test(NAME window COMMAND ${CMAKE_SOURCE_DIR}/tests/window/window_test.sh $<TARGET_FILE:tidehold>)
 else()
     gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

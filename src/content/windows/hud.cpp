@@ -145,6 +145,7 @@ void AddHud(GamePlayController& game) {
     Object& goods = FitContent(AddColumn(hud, "Goods", Pinned(Pin::kTopRight, {-kMargin, -kBelowTask}, {100, 0}), 6));
     hud.Add<HudCounters>(game, balances, goods);
     AddDocks(hud);
+    ShowOnHudWhile(game, goods, [&game] { return game.currentScene != CurrentScene::SeaBattle; });
 }
 
 Object& GetHudDock(GamePlayController& game, HudDock dock) {

@@ -178,6 +178,21 @@ bool WinWave(Autoplayer& player) {
     return true;
 }
 
+// A hero who keeps running never strikes, so he jogs on the spot.
+void DieFighting(Autoplayer& player, float timeout) {
+    const auto dither = [&player] {
+        if (DismissFightPopups(player)) return;
+        std::vector<Object*> bots = AllHostile();
+        std::erase_if(bots, [](const Object* object) { return !object->Get<EnemyScript>(); });
+        const Object* enemy = FindNearest(bots, player.Hero().Position(), kAnywhere).target;
+        if (!enemy) return player.LiftFinger();
+        if (player.DistanceTo(enemy->Position()) > 1.5f) return player.StepToward(enemy->Position());
+        player.Push({Time::FrameCount() % 6 < 3 ? 1 : -1, 0});
+    };
+    const auto isOver = [] { return !Game().player->alive || AllHostile().empty(); };
+    player.KeepOn("the hero's death", isOver, dither, timeout);
+}
+
 bool DismissFightPopups(Autoplayer& player) {
     const BrokenItemWindow& broken = *Game().brokenItemPopup;
     for (Button* button : {Game().waveController->rewardUI->claimButton.Get(), broken.okButton.Get()}) {

@@ -25,6 +25,9 @@ bool ClearScene(Autoplayer& player, float timeout = 900);
 /// Waits for a wave unless one is running, beats it and claims its reward.
 bool WinWave(Autoplayer& player);
 
+/// Lets the nearest raider or spider kill the hero.
+void DieFighting(Autoplayer& player, float timeout = 600);
+
 /// Closes the reward window or the news of a broken item. False when neither was open.
 bool DismissFightPopups(Autoplayer& player);
 /// After a death: takes the way home that is offered.

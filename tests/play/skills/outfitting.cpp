@@ -59,13 +59,21 @@ void SpendPoints(Autoplayer& player) {
     SpendPerkPoints(player, kBranches[Game().experienceController->experienceData.currentLevel % kBranches.size()]);
 }
 
+void TakeUpTools(Autoplayer& player) {
+    const Player& hero = *Game().player;
+    if (!hero.HasEquippedMelee()) Wear(player, "Default_Melee");
+    if (!hero.HasEquippedArmor()) Wear(player, "Default_Armor");
+    if (!hero.HasEquippedAxe()) Wear(player, "StoneAxe");
+    if (!hero.HasEquippedPickAxe()) Wear(player, "StonePickaxe");
+}
+
 void PackForTrip(Autoplayer& player) {
     for (const auto& [kind, item] : GearSoFar()) {
         if (CountOfGear(item->itemName) == 0) MakeGear(player, *item);
         Wear(player, item->itemName);
     }
     Goods supplies{{"ApplePie", kPies}};
-    if (Game().player->HasEquippedGun()) supplies["Ammo"] = kBullets;
+    if (GearSoFar().contains(CraftItemType::GunWeapon)) supplies["Ammo"] = kBullets;
     Obtain(player, supplies);
 }
 

@@ -11,6 +11,8 @@ struct ItemData_Scriptable;
 void MakeGear(Autoplayer& player, const ItemData_Scriptable& item);
 /// Spreads any perk points that he has over the branches.
 void SpendPoints(Autoplayer& player);
+/// Falls back on the gear that cannot be lost, wherever he has no weapon, armor or tool on.
+void TakeUpTools(Autoplayer& player);
 /// Replaces what has broken of the gear that the quests have had him make, wears it, and takes food and bullets.
 void PackForTrip(Autoplayer& player);
 /// Calls the squad if he has one and none of it is out.

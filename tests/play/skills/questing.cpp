@@ -90,6 +90,7 @@ void SetOut(Autoplayer& player, CurrentScene place) {
 
 void WorkAtHome(Autoplayer& player, const QuestData_Scriptable& quest) {
     SpendPoints(player);
+    TakeUpTools(player);
     if (PlaceOf(quest) != CurrentScene::Base) return SetOut(player, PlaceOf(quest));
     switch (quest.questType) {
         case CollectResource: return Collect(player, quest);
@@ -124,7 +125,8 @@ void DefendHome(Autoplayer& player) {
     CollectDrops(player, 8);
 }
 
-void Advance(Autoplayer& player, const QuestData_Scriptable& quest) {
+/// Makes one move, which is dropped when the situation changes under it.
+void Advance(Autoplayer& player, const QuestData_Scriptable& quest, const Autoplayer::Condition& isOver) {
     if (Game().tutorialUiGO->IsActive()) return void(FollowFinger(player));
     const bool defends = IsThreatened();
     const CurrentScene place = Game().currentScene;
@@ -134,7 +136,7 @@ void Advance(Autoplayer& player, const QuestData_Scriptable& quest) {
             defends ? DefendHome(player) : WorkAtHome(player, quest);
         },
         [&] {
-            return CurrentQuest() != &quest || Game().currentScene != place || IsSomethingUp(player) ||
+            return isOver() || Game().currentScene != place || IsSomethingUp(player) ||
                    (!defends && IsThreatened());
         });
 }
@@ -145,14 +147,14 @@ const QuestData_Scriptable* CurrentQuest() {
     return Game().questManager->currentQuest;
 }
 
-void PlayQuest(Autoplayer& player) {
+void PlayQuest(Autoplayer& player, const std::function<bool()>& stop) {
     const QuestData_Scriptable* quest = CurrentQuest();
+    const auto isOver = [&] { return CurrentQuest() != quest || (stop && stop()); };
     const auto play = [&] {
         TidyUp(player);
-        if (CurrentQuest() == quest) Advance(player, *quest);
+        if (!isOver()) Advance(player, *quest, isOver);
     };
-    player.KeepOn(
-        "the end of the quest " + quest->questID, [quest] { return CurrentQuest() != quest; }, play, kLongestQuest);
+    player.KeepOn("the end of the quest " + quest->questID, isOver, play, kLongestQuest);
 }
 
 void PlayQuests(Autoplayer& player, const std::function<void(const QuestData_Scriptable&)>& beforeQuest) {

@@ -33,8 +33,10 @@ GamePlayController& Game() {
 
 bool TapAny(Autoplayer& player, std::span<const char* const> paths) {
     const auto path = std::ranges::find_if(paths, [&player](const char* button) { return player.CanTap(button); });
-    if (path != paths.end()) player.Tap(*path);
-    return path != paths.end();
+    if (path == paths.end()) return false;
+    // Another popup may cover it before it has come to rest.
+    player.Attempt([&] { player.Tap(*path); }, [&] { return !player.CanTap(*path); });
+    return true;
 }
 
 bool IsInLesson() {

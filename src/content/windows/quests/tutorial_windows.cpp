@@ -105,7 +105,7 @@ void AddTaskPanel(TutorialScript& tutorial) {
 void AddChapterTitle(GamePlayController& game) {
     Object& screen = AddScreen(game.object(), "ChapterTitle", CanvasOrder::kCinematic);
     screen.SetActive(false);
-    Object& card = AddElement(screen, "Card", Centered(Pin::kCenter, {0, 215}, {500, 200}));
+    Object& card = AddElement(screen, "Card", Centered(Pin::kCenter, {0, 150}, {500, 200}));
     AddSunburst(card, Sized(380, 380));
     Object& plate = AddPanel(card, "Plate", Sized(440, 150), Surface::Window);
     AddIcon(plate, "anchor", Centered(Pin::kTop, {0, 12}, {76, 76}));

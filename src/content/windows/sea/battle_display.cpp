@@ -58,7 +58,7 @@ void AddSeaBattleDisplay(GamePlayController& game) {
     game.shipBattleUIController = display;
     display.root = screen;
 
-    Object& sides = AddRow(screen, "Sides", Pinned(Pin::kTop, {0, -128}, {516, 78}));
+    Object& sides = AddRow(screen, "Sides", Pinned(Pin::kTop, {0, -162}, {516, 78}));
     const ShipCard player = AddShipCard(sides, "Player", Tone::Green);
     display.playerShipIcon = player.icon;
     display.playerShipName = player.name;

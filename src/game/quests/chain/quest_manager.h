@@ -100,6 +100,7 @@ private:
     void ActivateGridForQuest(int index);
     void ActivateBuilding(Building_Scriptable& building) const;
     void SpawnQuestEnemiesWithScatter(const QuestData_Scriptable& quest) const;
+    Routine SetOutWhenFree(const QuestData_Scriptable* quest);
     void HandleSceneTravelQuest(const QuestData_Scriptable& quest);
     void TryStartUITutorialForCurrentQuest();
     Routine RunUITutorial();

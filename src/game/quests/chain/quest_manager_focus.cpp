@@ -16,6 +16,12 @@
 #include "game/quests/guidance/mission_points.h"
 
 namespace tide {
+namespace {
+
+/// A place this near the hero is in the middle of the screen already.
+constexpr float kInPlainView = 4;
+
+}  // namespace
 
 Object* QuestManager::GetMissionPointTransform(std::string_view pointID) const {
     if (!missionPointsRegistry || pointID.empty()) return nullptr;
@@ -54,6 +60,7 @@ Routine QuestManager::AutoPeekAtCurrentMissionTarget(float holdSeconds) {
     if (IsGoal(QuestGoalType::UITutorial)) co_return;
     co_await WaitUntil([this] { return GetCurrentMissionTarget() && IsPlayerFree(); });
     Object* target = GetCurrentMissionTarget();
+    if (Distance(target->Position(), gamePlayController->player->object().Position()) < kInPlainView) co_return;
 
     if (auto* peek = FindFirst<MissionPanelCameraPeek>()) {
         const float ownHoldTime = std::exchange(peek->holdTime, holdSeconds);

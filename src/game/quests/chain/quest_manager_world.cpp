@@ -83,7 +83,7 @@ void QuestManager::PrepareScene() {
 }
 
 void QuestManager::PrepareActivity() {
-    if (IsGoal(ChangeScene) && currentQuest->autoStartTravel) HandleSceneTravelQuest(*currentQuest);
+    if (IsGoal(ChangeScene) && currentQuest->autoStartTravel) Start(SetOutWhenFree(currentQuest));
     if (IsGoal(CraftItem) && currentQuest->requiredItem) Start(WatchInventory());
     if (IsGoal(UITutorial)) TryStartUITutorialForCurrentQuest();
 }
@@ -105,6 +105,11 @@ void QuestManager::ActivateBuilding(Building_Scriptable& building) const {
     building.buildingActive = true;
     buildings->SearchAndSetData();
     Log::Info("🏗 Активировано здание для постройки: {}", building.buildingName);
+}
+
+Routine QuestManager::SetOutWhenFree(const QuestData_Scriptable* quest) {
+    co_await WaitUntil([this, quest] { return currentQuest != quest || IsPlayerFree(); });
+    if (currentQuest == quest) HandleSceneTravelQuest(*quest);
 }
 
 void QuestManager::HandleSceneTravelQuest(const QuestData_Scriptable& quest) {
