@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/scene/find.h"
 #include "game/core/controller/game_play_controller.h"
@@ -14,6 +13,11 @@
 #include "tests/play/skills/items.h"
 #include "tests/play/skills/tutorial.h"
 #include "tests/support/prepared_save.h"
+#include "game/quests/chain/quest_manager.h"
+#include "game/quests/data/quest_data.h"
+#include "game/sea/data/fleet.h"
+#include "tests/play/skills/fighting.h"
+#include "tests/play/skills/questing.h"
 
 namespace tide {
 namespace {
@@ -42,17 +46,10 @@ void Relaunch(Autoplayer& player, int expectedTask) {
     player.Expect(TutorialTask() == expectedTask, fmt::format("to resume at task {}", expectedTask));
 }
 
-/// A hero who keeps running never strikes, so he jogs on the spot among the task's enemies.
 void DieIn(Autoplayer& player, int task) {
     PlayTutorialUntil(player, [task] { return TutorialTask() == task && Game().tutorialUiGO->IsActive(); });
-    const auto dither = [&player] {
-        const Object* enemy = FindWithTag(tags::kEnemy);
-        player.Expect(enemy, "an enemy to die by");
-        if (player.DistanceTo(enemy->Position()) > 1.5f) return player.StepToward(enemy->Position());
-        player.Push({Time::FrameCount() % 6 < 3 ? 1 : -1, 0});
-    };
-    player.KeepOn(
-        fmt::format("a death in task {}", task), [] { return !Game().player->alive; }, dither, 180);
+    DieFighting(player, 180);
+    player.Expect(!Game().player->alive, fmt::format("a death in task {}", task));
 
     PlayTutorialUntil(player, [] { return Game().player->alive && Game().tutorialUiGO->IsActive(); });
     player.Expect(TutorialTask() == task && FindWithTag(tags::kEnemy), "the task to begin again, with its enemies");
@@ -91,11 +88,39 @@ void ResumeChapterTwo(Autoplayer& player) {
     Relaunch(player, -1);
 }
 
+void RelaunchInQuest(Autoplayer& player) {
+    // By value: the quests themselves go with the run.
+    const std::string questID = CurrentQuest()->questID;
+    const int progress = Game().questManager->currentProgress;
+    player.Launch();
+    player.Wait(0.5f);
+    player.Expect(CurrentQuest() && CurrentQuest()->questID == questID, "to resume at the quest " + questID);
+    player.Expect(Game().questManager->currentProgress >= progress, "the progress of " + questID + " to be kept");
+}
+
+/// Quits at the start of every quest, with the last one's reward still unclaimed, and once more on the way.
+void ResumeQuests(Autoplayer& player) {
+    while (CurrentQuest()) {
+        RelaunchInQuest(player);
+        const QuestData_Scriptable* quest = CurrentQuest();
+        const double stopAt = player.SecondsPlayed() + Random().Range(0.0f, 40.0f);
+        PlayQuest(player, [&] { return player.SecondsPlayed() >= stopAt; });
+        if (CurrentQuest() != quest) continue;
+        RelaunchInQuest(player);
+        PlayQuest(player);
+    }
+    player.Launch();
+    player.Wait(0.5f);
+    player.Expect(!CurrentQuest(), "a finished story to stay finished");
+    player.Expect(Game().playerShipsData->KnownShips().size() == 3, "each ship to have been given once");
+}
+
 }  // namespace
 
 SCENARIO(resume) {
     ResumeChapterOne(player);
     ResumeChapterTwo(player);
+    ResumeQuests(player);
 }
 
 // Only a save that already points at them reaches the tasks after the tutorial's end.
