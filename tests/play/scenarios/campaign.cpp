@@ -1,30 +1,26 @@
 #include <fmt/core.h>
 
-#include "game/core/controller/game_play_controller.h"
+#include "engine/scene/find.h"
+#include "game/core/data/all_items_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/save/save_system.h"
 #include "game/player/progression/experience_controller.h"
 #include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
-#include "tests/play/scenario.h"
-#include "tests/play/skills/questing.h"
-#include "tests/play/skills/sailing.h"
-#include "tests/play/skills/tutorial.h"
-#include "tests/support/prepared_save.h"
-#include "engine/scene/find.h"
-#include "game/core/data/all_items_data.h"
 #include "game/sea/ships/ship_controller.h"
+#include "tests/play/game.h"
+#include "tests/play/scenario.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/items.h"
+#include "tests/play/skills/questing.h"
+#include "tests/play/skills/sailing.h"
 #include "tests/play/skills/tidying.h"
+#include "tests/play/skills/tutorial.h"
+#include "tests/support/prepared_save.h"
 
 namespace tide {
 namespace {
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 /// The little that the tutorial is sure to leave a player with.
 void LaunchAfterTheTutorial(Autoplayer& player) {
@@ -71,7 +67,8 @@ void Lose(Autoplayer& player, const QuestData_Scriptable& quest) {
     TidyUp(player);
     if (Game().currentScene == CurrentScene::SeaBattle) {
         const ShipController& ship = *FindFirst<ShipController>();
-        return player.WaitUntil("one side to sink", [&] { return !ship.isAlive || !CurrentQuest(); }, 600);
+        return player.WaitUntil(
+            "one side to sink", [&] { return !ship.isAlive || !CurrentQuest(); }, 600);
     }
     DieFighting(player);
 }

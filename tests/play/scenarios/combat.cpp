@@ -6,7 +6,6 @@
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "engine/ui/slider.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/inventory_data.h"
 #include "game/core/save/save_system.h"
@@ -24,6 +23,7 @@
 #include "game/player/towers/tower_data_container.h"
 #include "game/player/waves/wave_controller.h"
 #include "game/quests/quest_events.h"
+#include "tests/play/game.h"
 #include "tests/play/scenario.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
@@ -33,10 +33,6 @@
 
 namespace tide {
 namespace {
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 /// Counts the kills of one launch by their cause: "Bomb", "Blade", or the name of the projectile.
 class Kills : public Tracked {

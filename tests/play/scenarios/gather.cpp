@@ -1,12 +1,12 @@
 #include <map>
 
 #include "engine/scene/find.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/all_items_data.h"
 #include "game/economy/data/scrolls.h"
 #include "game/economy/nodes/resource_script.h"
 #include "game/player/character/player.h"
 #include "game/player/fixtures/trap_script.h"
+#include "tests/play/game.h"
 #include "tests/play/scenario.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/items.h"
@@ -14,10 +14,6 @@
 
 namespace tide {
 namespace {
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 /// The trap, which is the one way to get hungry without a fight, comes with the raids.
 void PickAnAppleAndEatIt(Autoplayer& player) {

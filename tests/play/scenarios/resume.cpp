@@ -4,20 +4,20 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/find.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
 #include "game/economy/data/building_data.h"
 #include "game/player/character/player.h"
-#include "tests/play/scenario.h"
-#include "tests/play/skills/island.h"
-#include "tests/play/skills/items.h"
-#include "tests/play/skills/tutorial.h"
-#include "tests/support/prepared_save.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
+#include "tests/play/game.h"
+#include "tests/play/scenario.h"
 #include "tests/play/skills/fighting.h"
+#include "tests/play/skills/island.h"
+#include "tests/play/skills/items.h"
 #include "tests/play/skills/questing.h"
+#include "tests/play/skills/tutorial.h"
+#include "tests/support/prepared_save.h"
 
 namespace tide {
 namespace {
@@ -25,10 +25,6 @@ namespace {
 constexpr int kFirstOfChapterTwo = 6;
 constexpr int kLastOfTutorial = 21;
 constexpr int kPastEveryTask = 35;
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 void PlayUpTo(Autoplayer& player, int task) {
     PlayTutorialUntil(player, [task] { return TutorialTask() >= task || TutorialTask() < 0; });

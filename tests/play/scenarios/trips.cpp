@@ -5,11 +5,11 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/player/character/player.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/runs/collected_at_scene.h"
+#include "tests/play/game.h"
 #include "tests/play/scenario.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
@@ -18,10 +18,6 @@
 
 namespace tide {
 namespace {
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 void BeRefusedOffline(Autoplayer& player) {
     player.Device().GetNetwork().SetOnline(false);

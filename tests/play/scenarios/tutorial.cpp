@@ -1,17 +1,13 @@
 #include "tests/play/skills/tutorial.h"
 
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/game_data.h"
 #include "game/player/data/perks_data.h"
 #include "game/quests/chain/quest_manager.h"
+#include "tests/play/game.h"
 #include "tests/play/scenario.h"
 
 namespace tide {
 namespace {
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 void ExpectQuestsToHaveBegun(Autoplayer& player) {
     player.Expect(Game().perksData->attackStrength.perksLevel > 0, "a perk point was there to spend");

@@ -10,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
 #include "game/core/interface/widgets.h"
 #include "game/economy/stores/store_script.h"
@@ -22,6 +21,7 @@
 #include "game/player/waves/wave_controller.h"
 #include "game/quests/reward_ui_controller.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/progression.h"
 
 namespace tide {
@@ -31,10 +31,6 @@ constexpr float kAnywhere = std::numeric_limits<float>::max();
 constexpr float kHungryBelow = 0.5f;
 /// Seconds of standing without doing damage after which the hero moves in.
 constexpr float kPatience = 2.5f;
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 bool IsHostile(const Object* object) {
     return object && (object->HasTag(tags::kEnemy) || object->HasTag(tags::kHidden));

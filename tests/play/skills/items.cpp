@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/slider.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/inventory_data.h"
 #include "game/economy/crafting/craft_system.h"
@@ -19,15 +18,12 @@
 #include "game/economy/trade/inventory_ui.h"
 #include "game/economy/trade/store_manager.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/island.h"
 
 namespace tide {
 namespace {
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 const ItemData_Scriptable& Definition(const Autoplayer& player, std::string_view item) {
     const ItemData_Scriptable* definition = Game().allItemsData->GetItemByName(item);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/all_items_data.h"
 #include "game/player/character/player.h"
 #include "game/player/data/perks_data.h"
@@ -13,6 +12,7 @@
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/items.h"
@@ -26,10 +26,6 @@ namespace {
 constexpr int kPies = 4;
 constexpr int kBullets = 100;
 constexpr float kSoundHull = 0.7f;
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 /// Of each kind of gear, the last that a finished quest asked for.
 std::map<CraftItemType, const ItemData_Scriptable*> GearSoFar() {

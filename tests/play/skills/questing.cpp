@@ -6,7 +6,6 @@
 
 #include "engine/scene/find.h"
 #include "engine/storage/enum_names.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/item_data.h"
 #include "game/economy/data/building_data.h"
 #include "game/player/character/player.h"
@@ -16,6 +15,7 @@
 #include "game/quests/data/quest_data.h"
 #include "game/sea/ships/ship_controller.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/island.h"
@@ -34,10 +34,6 @@ using enum QuestGoalType;
 
 /// Long enough for several failed raids, each with its cooldown.
 constexpr float kLongestQuest = 2400;
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 bool IsThreatened() {
     return Game().currentScene == CurrentScene::Base && (Game().waveController->waveStarted || IsUnderAttack());
@@ -136,8 +132,7 @@ void Advance(Autoplayer& player, const QuestData_Scriptable& quest, const Autopl
             defends ? DefendHome(player) : WorkAtHome(player, quest);
         },
         [&] {
-            return isOver() || Game().currentScene != place || IsSomethingUp(player) ||
-                   (!defends && IsThreatened());
+            return isOver() || Game().currentScene != place || IsSomethingUp(player) || (!defends && IsThreatened());
         });
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/player/character/player.h"
@@ -13,6 +12,7 @@
 #include "game/quests/reward_ui_controller.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/fighting.h"
 
 namespace tide {
@@ -26,10 +26,6 @@ constexpr const char* kPopupButtons[] = {"ClaimCraftedItem",
                                          "WorldFailedPanel/Claim",
                                          "GoToBase"};
 constexpr const char* kCloseButtons[] = {"Close", "InventoryClose", "PerksButton_Back", "CannonFitting/Save"};
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 bool TapAny(Autoplayer& player, std::span<const char* const> paths) {
     const auto path = std::ranges::find_if(paths, [&player](const char* button) { return player.CanTap(button); });

@@ -6,7 +6,6 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
@@ -17,6 +16,7 @@
 #include "game/player/runs/enemy_island_script.h"
 #include "game/player/waves/wave_controller.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
 
@@ -25,10 +25,6 @@ namespace {
 
 constexpr float kLootRange = 6;
 constexpr float kLootLandsIn = 1.2f;
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 bool IsLoading() {
     return Game().scenesController->loadingScreen->object().IsActive();

@@ -10,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/element.h"
 #include "engine/ui/interface.h"
-#include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
@@ -23,6 +22,7 @@
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
 #include "tests/play/autoplayer.h"
+#include "tests/play/game.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/gathering.h"
 #include "tests/play/skills/island.h"
@@ -37,10 +37,6 @@ constexpr float kTaskTimeout = 300;
 constexpr float kReadingTime = 0.4f;
 constexpr float kOnSpot = 0.4f;
 constexpr float kAtWork = 1.65f;
-
-GamePlayController& Game() {
-    return *GamePlayController::Find();
-}
 
 void ShotOfTask(Autoplayer& player, std::string_view what) {
     player.Shot(fmt::format("task{:02}-{}", TutorialTask(), what));

@@ -13,8 +13,8 @@ void AddMissionPointer(GamePlayController& game) {
     Object& screen = AddScreen(game.object(), "MissionPointer", CanvasOrder::kHud + 1);
     MissionPointerUI& pointer = screen.Add<MissionPointerUI>();
     game.missionPointerUI = pointer;
-    // Clear of the task panel above, and of the buttons and the weapon below.
-    pointer.edgeBuffer = {64, 220, 64, 200};
+    // Clear of the task and the countdown above, the buttons at either side, and the weapon below.
+    pointer.edgeBuffer = {118, 244, 118, 200};
 
     Object& marker = AddElement(screen, "Marker", Sized(64, 64));
     marker.SetActive(false);
