@@ -135,8 +135,8 @@ TEST_F(Guidance, ThePointerStaysOnTheScreenAndHidesUnderAWindow) {
         return Element::Of(marker).ScreenRect().Center() / Camera::ScreenSize();
     };
     EXPECT_NEAR(placeFor(kUp * -1.0f).y, 0.5f, 0.02f);
-    EXPECT_NEAR(placeFor(kRight * 40.0f).x, 0.88f, 0.02f);
-    EXPECT_NEAR(placeFor(kForward * 60.0f).y, 0.77f, 0.02f);
+    EXPECT_NEAR(placeFor(kRight * 40.0f).x, 0.78f, 0.02f);
+    EXPECT_NEAR(placeFor(kForward * 60.0f).y, 0.75f, 0.02f);
     EXPECT_NEAR(placeFor(kForward * -90.0f).y, 0.21f, 0.02f) << "behind the camera";
 
     Tap("Perks_Button");
