@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_timing.h"
@@ -20,14 +22,17 @@ void Battle(benchmark::State& state) {
     game->player->navMeshAgent->Warp(center);
     game->player->currentHealth = game->player->maxHealth = kEndless;
     *game->armyData = {.armyMaxHealth = kEndless, .armyDamage = 1, .armyCount = 10, .armyWeapon = Currentweapon::SMG};
-    game->CallArmy();
-    for (int i = 0; i < 30; ++i) {
-        const Foe foe = std::array{Foe::Brawler, Foe::Cutthroat, Foe::Gunner}[i % 3];
-        const Vec3 spot = center + AngleAxis(12.0f * static_cast<float>(i), kUp) * kForward * 6.0f;
-        Place(EnemyPrefab(foe, {.hunts = true}), spot).GetInChildren<EnemyScript>()->maxHealth = kEndless;
-    }
     game.RunSeconds(2);
-    MeasureFrames(state, game);
+    // They arrive on the clock, so that the first sight of every model, number and effect is timed too.
+    MeasureFrames(state, game, [&, arrived = false]() mutable {
+        if (std::exchange(arrived, true)) return;
+        game->CallArmy();
+        for (int i = 0; i < 30; ++i) {
+            const Foe foe = std::array{Foe::Brawler, Foe::Cutthroat, Foe::Gunner}[i % 3];
+            const Vec3 spot = center + AngleAxis(12.0f * static_cast<float>(i), kUp) * kForward * 6.0f;
+            Place(EnemyPrefab(foe, {.hunts = true}), spot).GetInChildren<EnemyScript>()->maxHealth = kEndless;
+        }
+    });
 }
 BENCHMARK(Battle)->Name("frame/battle")->Apply(AsFrames);
 

@@ -10,7 +10,7 @@ namespace tide {
 
 void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::function<void()>& direct) {
     using Clock = std::chrono::steady_clock;
-    // The very first picture compiles the shaders, which is a cost of launching.
+    // The first picture of a scene is a cost of loading it. Whatever comes into view later is timed.
     engine.Draw();
 
     std::vector<double> milliseconds;
@@ -23,6 +23,7 @@ void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::funct
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["worst_ms"] = milliseconds.back();
     state.counters["triangles"] = Graphics::Current().Stats().triangles;
 }
 

@@ -8,8 +8,8 @@
 
 namespace tide {
 
-/// Times whole frames, drawn and finished, and reports the 99th percentile and the triangles in view beside the mean.
-/// `direct` runs before each frame, to keep the scene busy.
+/// Times whole frames, drawn and finished, and reports the 99th percentile, the worst and the triangles in view
+/// beside the mean. `direct` runs before each frame, to keep the scene busy.
 void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::function<void()>& direct = {});
 
 /// How a `frame/...` case is run: twenty seconds of play, by the wall clock.

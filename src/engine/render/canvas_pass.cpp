@@ -1,5 +1,3 @@
-#include <cstddef>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/device.h"
@@ -11,33 +9,23 @@ CanvasPass::CanvasPass(DeviceCache& cache, FrameStats& stats)
       stats_(stats),
       plain_(shaders::kCanvasVertex, shaders::kColorFragment),
       textured_(shaders::kCanvasVertex, shaders::kTextureFragment),
-      distanceField_(shaders::kCanvasVertex, shaders::kDistanceFieldFragment) {
-    glBindVertexArray(layout_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    PointAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
-    PointAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
-    PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
-    PointAttribute(3, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, edge));
-    glBindVertexArray(0);
-}
+      distanceField_(shaders::kCanvasVertex, shaders::kDistanceFieldFragment) {}
 
-void CanvasPass::Upload(const CanvasList& canvas) {
+void CanvasPass::UploadTextures(const CanvasList& canvas) {
     // Painting a texture may draw a picture, which must not happen in the middle of the frame.
     for (const CanvasBatch& batch : canvas.batches) {
         if (batch.texture) cache_.Bind(batch.texture);
     }
-    glBindVertexArray(layout_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, std::span(canvas.vertices).size_bytes(), canvas.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(canvas.indices).size_bytes(), canvas.indices.data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(0);
 }
 
 void CanvasPass::Draw(const CanvasList& canvas, bool amongModels, const Mat4& viewProjection, Vec2 screen) {
+    if (canvas.vertices.empty()) return;
     const Mat4 screenToClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
-    glBindVertexArray(layout_);
+    const CanvasVertex& first = canvas.vertices.front();
+    PointAttribute(0, 3, GL_FLOAT, sizeof first, &first.position);
+    PointAttribute(1, 2, GL_FLOAT, sizeof first, &first.uv);
+    PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof first, &first.color);
+    PointAttribute(3, 1, GL_FLOAT, sizeof first, &first.edge);
     glDisable(GL_CULL_FACE);
     if (!amongModels) glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -52,13 +40,12 @@ void CanvasPass::Draw(const CanvasList& canvas, bool amongModels, const Mat4& vi
         program.Set("toClip", batch.space == CanvasBatch::Space::Screen ? screenToClip : viewProjection);
         if (batch.texture) cache_.Bind(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                       canvas.indices.data() + batch.firstIndex);
         ++stats_.drawCalls;
     }
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
 }
 
 }  // namespace tide

@@ -3,7 +3,6 @@
 // The passes that make up a frame. Each leaves blending, stencil and scissor off, and depth writes on.
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/render/canvas_list.h"
@@ -12,30 +11,28 @@
 #include "engine/render/gl.h"
 #include "engine/render/graphics.h"
 #include "engine/render/shaders.h"
+#include "engine/render/triangle_stream.h"
 
 namespace tide {
 
-/// Draws lists of meshes, with one instanced call for each run of items that share theirs.
+/// Draws lists of meshes.
 class ModelPasses {
 public:
     ModelPasses(DeviceCache& cache, FrameStats& stats);
 
     /// Tells every shader about the view and the light.
-    void BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, glm::ivec2 size);
-    void DrawOpaque(std::vector<DrawItem>& items);
-    void DrawShadows(std::vector<DrawItem>& items, const Lighting& lighting);
-    void DrawLightPools(std::vector<DrawItem>& items);
-    void DrawOutlines(std::vector<DrawItem>& items, float aspect);
+    void BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, const RenderTarget& target);
+    void DrawOpaque(const std::vector<DrawItem>& items);
+    void DrawShadows(const std::vector<DrawItem>& items, const Lighting& lighting);
+    void DrawLightPools(const std::vector<DrawItem>& items);
+    void DrawOutlines(const std::vector<DrawItem>& items, float aspect);
     void DrawTransparent(std::vector<DrawItem>& items, Vec3 eye);
 
 private:
-    /// Returns the number of triangles.
-    int Draw(std::span<const DrawItem> items, MeshForm form);
-
-    DeviceCache& cache_;
+    TriangleStream stream_;
     FrameStats& stats_;
     GlProgram model_, shadow_, outline_;
-    GlBuffer frameUniforms_, instances_;
+    GlBuffer frameUniforms_;
 };
 
 class SeaPass {
@@ -54,7 +51,7 @@ class CanvasPass {
 public:
     CanvasPass(DeviceCache& cache, FrameStats& stats);
 
-    void Upload(const CanvasList& canvas);
+    void UploadTextures(const CanvasList& canvas);
     /// Either the batches that models can hide, which need the scene's depth, or all the others.
     void Draw(const CanvasList& canvas, bool amongModels, const Mat4& viewProjection, Vec2 screen);
 
@@ -62,8 +59,6 @@ private:
     DeviceCache& cache_;
     FrameStats& stats_;
     GlProgram plain_, textured_, distanceField_;
-    GlVertexArray layout_;
-    GlBuffer vertices_, indices_;
 };
 
 struct Graphics::Device {
@@ -75,7 +70,9 @@ struct Graphics::Device {
     GlProgram smoothing{shaders::kSmoothingVertex, shaders::kSmoothingFragment};
     int samples = 1;
     bool blursEdges = true;  ///< In place of multisampling.
-    std::optional<RenderTarget> scene, picture;
+    std::optional<RenderTarget> scene;
+    std::optional<RenderTarget>
+        resolved;  ///< With multisampling: the display may not be of the format to resolve into.
 };
 
 }  // namespace tide

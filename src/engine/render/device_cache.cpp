@@ -1,9 +1,8 @@
 #include "engine/render/device_cache.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <vector>
 
-#include "engine/render/shaders.h"
 #include "engine/render/silhouette.h"
 
 namespace tide {
@@ -21,41 +20,9 @@ void UploadRows(const Bitmap& image, int from, int to) {
 
 }  // namespace
 
-DeviceMesh::DeviceMesh(const Mesh& mesh) {
-    std::vector<std::vector<std::uint32_t>> byBone;
-    for (const std::uint32_t index : mesh.indices) {
-        const std::size_t bone = mesh.vertices[index].bone;
-        if (bone >= byBone.size()) byBone.resize(bone + 1);
-        byBone[bone].push_back(index);
-    }
-    std::vector<std::uint32_t> indices;
-    boneStarts_.push_back(0);
-    for (const auto& part : byBone) {
-        indices.insert(indices.end(), part.begin(), part.end());
-        boneStarts_.push_back(static_cast<int>(indices.size()));
-    }
-
-    Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
-    PointAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    PointAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));
-    for (int input = 0; input < kInstanceInputs; ++input) glVertexAttribDivisor(kFirstInstanceInput + input, 1);
-}
-
-DeviceMesh::Range DeviceMesh::Part(int bone) const {
-    if (bone < 0) return {0, boneStarts_.back()};
-    if (bone + 1 >= std::ssize(boneStarts_)) return {};
-    return {boneStarts_[bone], boneStarts_[bone + 1] - boneStarts_[bone]};
-}
-
-const DeviceMesh& DeviceCache::Get(const MeshPtr& mesh, MeshForm form) {
+const JointedMesh& DeviceCache::Get(const MeshPtr& mesh, MeshForm form) {
     MeshEntry& entry = meshes_[mesh.get()];
-    std::optional<DeviceMesh>& slot = entry.forms[static_cast<int>(form)];
+    std::optional<JointedMesh>& slot = entry.forms[static_cast<int>(form)];
     if (slot) return *slot;
     entry.owner = mesh;
     if (form == MeshForm::Full) return slot.emplace(*mesh);

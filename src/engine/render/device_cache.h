@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/render/gl.h"
+#include "engine/render/jointed_mesh.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -15,29 +15,10 @@ namespace tide {
 /// The forms in which a mesh is drawn.
 enum class MeshForm { Full, Shadow, Outline };
 
-/// A mesh on the graphics device, with its triangles in the order of their bones.
-class DeviceMesh {
-public:
-    struct Range {
-        int first = 0, count = 0;
-    };
-
-    explicit DeviceMesh(const Mesh& mesh);
-
-    void Bind() const { glBindVertexArray(layout_); }
-    /// The indices of one bone, or all of them for a negative one.
-    Range Part(int bone) const;
-
-private:
-    GlVertexArray layout_;
-    GlBuffer vertices_, indices_;
-    std::vector<int> boneStarts_;  ///< Ends with the number of indices.
-};
-
-/// Sends meshes and textures to the device when they are first drawn, and frees them once their owners let go.
+/// Readies meshes and textures for the device when they are first drawn, and frees them once their owners let go.
 class DeviceCache {
 public:
-    const DeviceMesh& Get(const MeshPtr& mesh, MeshForm form);
+    const JointedMesh& Get(const MeshPtr& mesh, MeshForm form);
     /// To the active texture unit. Colours are multiplied by their alpha on the way, so that edges filter cleanly.
     void Bind(const TexturePtr& texture);
     void Sweep();
@@ -45,7 +26,7 @@ public:
 private:
     struct MeshEntry {
         MeshPtr owner;
-        std::array<std::optional<DeviceMesh>, 3> forms;
+        std::array<std::optional<JointedMesh>, 3> forms;
     };
     struct TextureEntry {
         TexturePtr owner;

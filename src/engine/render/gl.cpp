@@ -63,7 +63,7 @@ void GlProgram::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name_, uniform), 1, GL_FALSE, &value[0].x);
 }
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (samples > 1) {
         AttachStorage(sampledColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
@@ -93,20 +93,32 @@ void RenderTarget::CopyTo(GLuint framebuffer) const {
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Bitmap RenderTarget::Read() const {
-    Bitmap image(size_.x, size_.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int row = 0; row < size_.y / 2; ++row) {
-        std::swap_ranges(&image.At(0, row), &image.At(0, row) + size_.x, &image.At(0, size_.y - 1 - row));
+std::string_view DeviceName() {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+bool DrawsInSoftware() {
+    const auto mentions = [](std::string_view word) { return DeviceName().find(word) != std::string_view::npos; };
+    return mentions("llvmpipe") || mentions("softpipe") || mentions("SwiftShader");
+}
+
+void BindDisplay(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+Bitmap ReadPixels(glm::ivec2 size) {
+    Bitmap image(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int row = 0; row < size.y / 2; ++row) {
+        std::swap_ranges(&image.At(0, row), &image.At(0, row) + size.x, &image.At(0, size.y - 1 - row));
     }
     return image;
 }
 
-void PointAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset) {
+void PointAttribute(GLuint location, int count, GLenum type, std::size_t stride, const void* first) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride), first);
 }
 
 }  // namespace tide

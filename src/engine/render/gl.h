@@ -31,7 +31,6 @@ private:
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 using GlTexture = GlName<glGenTextures, glDeleteTextures>;
-using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 
@@ -59,21 +58,30 @@ public:
     RenderTarget(glm::ivec2 size, int samples);
 
     glm::ivec2 Size() const { return size_; }
-    GLuint Framebuffer() const { return framebuffer_; }
+    bool IsMultisampled() const { return samples_ > 1; }
     GLuint ColorTexture() const { return color_; }
+    GLuint Framebuffer() const { return framebuffer_; }
     void Bind() const;
     void CopyTo(GLuint framebuffer) const;
-    Bitmap Read() const;
 
 private:
     glm::ivec2 size_;
+    int samples_;
     GlFramebuffer framebuffer_;
     GlTexture color_;
     GlRenderbuffer sampledColor_, depth_;
 };
 
-/// Feeds a shader input from the bound array buffer. Bytes are read as 0..1.
-void PointAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset);
+std::string_view DeviceName();
+bool DrawsInSoftware();
+
+/// Makes the display's own picture the one that is drawn in.
+void BindDisplay(glm::ivec2 size);
+/// Of the target, or the display, that is bound.
+Bitmap ReadPixels(glm::ivec2 size);
+
+/// Feeds a shader input from memory, starting at `first`. Bytes are read as 0..1.
+void PointAttribute(GLuint location, int count, GLenum type, std::size_t stride, const void* first);
 
 constexpr Vec4 ToVec4(Color color) {
     return {color.r, color.g, color.b, color.a};

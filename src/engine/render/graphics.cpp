@@ -1,23 +1,17 @@
 #include "engine/render/graphics.h"
 
-#include <string_view>
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/device.h"
+#include "engine/render/stock_meshes.h"
 
 namespace tide {
 namespace {
 
-bool IsSoftware(std::string_view renderer) {
-    const auto mentions = [renderer](std::string_view word) { return renderer.find(word) != std::string_view::npos; };
-    return mentions("llvmpipe") || mentions("softpipe") || mentions("SwiftShader");
-}
-
-void DrawScene(Graphics::Device& device, const CanvasList& canvas) {
+void DrawScene(Graphics::Device& device, DrawList list, const CanvasList& canvas) {
     const Vec2 size = device.scene->Size();
-    DrawList list = DrawList::OfScene(size.x / size.y);
     const Vec3 eye = list.GetCamera().position;
 
     device.scene->Bind();
@@ -26,7 +20,7 @@ void DrawScene(Graphics::Device& device, const CanvasList& canvas) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     ModelPasses& models = device.models;
-    models.BeginFrame(list.ViewProjection(), eye, list.lighting, size);
+    models.BeginFrame(list.ViewProjection(), eye, list.lighting, *device.scene);
     models.DrawOpaque(list.opaque);
     device.sea.Draw(list);
     models.DrawShadows(list.shadows, list.lighting);
@@ -36,24 +30,50 @@ void DrawScene(Graphics::Device& device, const CanvasList& canvas) {
     device.canvas.Draw(canvas, true, list.ViewProjection(), size);
 }
 
-/// Carries the scene over into the picture with its edges smoothed.
+/// Carries the scene over to the display with its edges smoothed.
 void SmoothScene(Graphics::Device& device) {
-    if (device.samples > 1 || !device.blursEdges) return device.scene->CopyTo(device.picture->Framebuffer());
-    device.picture->Bind();
+    if (device.resolved) {
+        device.scene->CopyTo(device.resolved->Framebuffer());
+        return device.resolved->CopyTo(0);
+    }
+    if (!device.blursEdges) return device.scene->CopyTo(0);
+    BindDisplay(device.scene->Size());
     glDisable(GL_DEPTH_TEST);
     device.smoothing.Use();
     glBindTexture(GL_TEXTURE_2D, device.scene->ColorTexture());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
+/// A driver finishes a shader only when it first draws with it, which takes several frames' time. So every pass draws
+/// something here, to be painted over, and none of them stalls in the middle of play.
+void Rehearse(Graphics::Device& device, float aspect) {
+    Camera camera;
+    camera.position = kUp * 5.0f;
+    camera.rotation = Euler(90, 0, 0);
+    DrawList list(camera, aspect, {});
+    const DrawItem ball{StockMeshes::Get().ball, Compose(kUp, camera.rotation, Vec3(2))};
+    list.opaque = list.transparent = list.shadows = list.lightPools = list.outlines = {ball};
+
+    CanvasList canvas{.vertices = {{kUp}, {kRight}, {kForward}}, .indices = {0, 1, 2}};
+    const auto texture = std::make_shared<Texture>(Bitmap(3, 3));
+    using enum CanvasBatch::Shading;
+    for (const auto space : {CanvasBatch::Space::World, CanvasBatch::Space::WorldOnTop}) {
+        canvas.batches.push_back({nullptr, Plain, space, 0, 3});
+        canvas.batches.push_back({texture, Plain, space, 0, 3});
+        canvas.batches.push_back({texture, DistanceField, space, 0, 3});
+    }
+    DrawScene(device, list, canvas);
+    BindDisplay(device.scene->Size());
+    device.canvas.Draw(canvas, false, list.ViewProjection(), device.scene->Size());
+}
+
 }  // namespace
 
 Graphics::Graphics() : device_(std::make_unique<Device>()) {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    device_->samples = IsSoftware(name) ? 1 : 4;
+    device_->samples = DrawsInSoftware() ? 1 : 4;
     // In software that takes some 8 ms of one core, which a small processor cannot spare.
     device_->blursEdges = std::thread::hardware_concurrency() >= 4;
-    Log::Info("Drawing on {}, with {} samples to a pixel", name, device_->samples);
+    Log::Info("Drawing on {}, with {} samples to a pixel", DeviceName(), device_->samples);
 }
 
 Graphics::~Graphics() = default;
@@ -65,21 +85,23 @@ Graphics& Graphics::Current() {
 void Graphics::DrawFrame(const CanvasList& canvas) {
     Device& device = *device_;
     const glm::ivec2 size = Camera::ScreenSize();
-    if (!device.picture || device.picture->Size() != size) {
+    const float aspect = static_cast<float>(size.x) / size.y;
+    if (!device.scene || device.scene->Size() != size) {
+        const bool isFirst = !device.scene;
         device.scene.emplace(size, device.samples);
-        device.picture.emplace(size, 1);
+        if (device.samples > 1) device.resolved.emplace(size, 1);
+        if (isFirst) Rehearse(device, aspect);
     }
     device.cache.Sweep();
-    device.canvas.Upload(canvas);
+    device.canvas.UploadTextures(canvas);
     device.stats = {};
 
     if (!canvas.hidesScene) {
-        DrawScene(device, canvas);
+        DrawScene(device, DrawList::OfScene(aspect), canvas);
         SmoothScene(device);
     }
-    device.picture->Bind();
-    device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(static_cast<float>(size.x) / size.y), size);
-    device.picture->CopyTo(0);
+    BindDisplay(size);
+    device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(aspect), size);
 }
 
 void Graphics::Finish() {
@@ -87,8 +109,9 @@ void Graphics::Finish() {
 }
 
 Bitmap Graphics::Screenshot() {
-    if (!device_->picture) return {};
-    Bitmap image = device_->picture->Read();
+    if (!device_->scene) return {};
+    BindDisplay(device_->scene->Size());
+    Bitmap image = ReadPixels(device_->scene->Size());
     for (Color32& pixel : image.pixels) pixel.a = 255;
     return image;
 }

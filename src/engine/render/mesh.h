@@ -30,7 +30,7 @@ struct Mesh {
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 
-/// Meshes never change once built. Renderers that share one are drawn in one batch.
+/// Meshes never change once built.
 using MeshPtr = std::shared_ptr<const Mesh>;
 
 class MeshBuilder;

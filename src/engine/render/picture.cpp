@@ -65,7 +65,7 @@ Bitmap Paint(std::vector<DrawItem> items, const PictureView& pose) {
     target.Bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    models.BeginFrame(projection * view, eye, studio, target.Size());
+    models.BeginFrame(projection * view, eye, studio, target);
     std::vector<DrawItem> opaque, transparent;
     for (const DrawItem& item : items) (item.material.IsTransparent() ? transparent : opaque).push_back(item);
     models.DrawOpaque(opaque);
@@ -74,7 +74,7 @@ Bitmap Paint(std::vector<DrawItem> items, const PictureView& pose) {
         models.DrawOutlines(opaque, 1);
     }
     models.DrawTransparent(transparent, eye);
-    return Shrink(target.Read());
+    return Shrink(ReadPixels(target.Size()));
 }
 
 TexturePtr PaintLater(std::vector<DrawItem> items, const PictureView& view) {

@@ -10,7 +10,7 @@ precision highp float;
 
 layout(std140) uniform Frame {
     mat4 viewProjection;
-    vec4 eye, toSun, sunColor, ambientColor, fogColor, fogRange, shadowSlant, screen;
+    vec4 eye, toSun, sunColor, ambientColor, fogColor, fogRange, ground, screen;
     vec4 lampPlaces[kMaxLamps];
     vec4 lampColors[kMaxLamps];
 };
@@ -26,28 +26,6 @@ vec2 Wave(vec2 phase) {
 }
 )";
 
-constexpr const char* kModelInputs = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 albedo;
-layout(location = 3) in vec4 traits;  // Bone, glow, sway.
-layout(location = 4) in vec4 row0;
-layout(location = 5) in vec4 row1;
-layout(location = 6) in vec4 row2;
-layout(location = 7) in vec4 tint;
-layout(location = 8) in vec4 added;
-
-vec3 ToWorld(vec4 local) {
-    return vec3(dot(row0, local), dot(row1, local), dot(row2, local));
-}
-
-vec3 WorldPosition() {
-    vec3 world = ToWorld(vec4(position, 1.0));
-    vec2 gust = Wave(eye.w * vec2(0.31, 0.43) + (world.x + world.z) * vec2(0.07, 0.11));
-    return world + vec3(gust.x * 0.25, gust.y * 0.07, gust.y * 0.12) * traits.z;
-}
-)";
-
 }  // namespace
 
 std::string ShaderPrelude() {
@@ -58,11 +36,14 @@ std::string ShaderPrelude() {
 
 namespace shaders {
 
-std::string ModelVertex() {
-    return std::string(kModelInputs) + R"(
+const char* const kModelVertex = R"(
+layout(location = 0) in vec3 world;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 albedo;
+layout(location = 3) in vec4 added;
 out vec4 color;
 
-vec3 LampLight(vec3 world, vec3 facing) {
+vec3 LampLight(vec3 facing) {
     vec3 light = vec3(0.0);
     for (int i = 0; i < kMaxLamps; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - world;
@@ -71,58 +52,46 @@ vec3 LampLight(vec3 world, vec3 facing) {
         light += lampColors[i].rgb * (reach * reach * (0.6 + 0.4 * dot(facing, toLamp) * inversesqrt(squared)));
     }
     // The ground has its pools instead.
-    return light * max(step(shadowSlant.y + 0.13, world.y), step(facing.y, 0.9));
+    return light * max(step(ground.y + 0.13, world.y), step(facing.y, 0.9));
 }
 
 void main() {
-    vec3 world = WorldPosition();
-    vec3 facing = ToWorld(vec4(normal, 0.0));
-    facing *= inversesqrt(dot(facing, facing) + 1e-12);
+    vec3 facing = normal * inversesqrt(dot(normal, normal) + 1e-12);
     gl_Position = viewProjection * vec4(world, 1.0);
 
     // The sky is brightest overhead and behind the player, which keeps faces in the shade apart.
     vec3 light = ambientColor.rgb * (0.88 + dot(facing, vec3(-0.04, 0.12, -0.1)));
-    light += sunColor.rgb * max(dot(facing, toSun.xyz), 0.0) + LampLight(world, facing);
-    light = mix(light, vec3(1.0), min(traits.y + added.w, 1.0));
+    light += sunColor.rgb * max(dot(facing, toSun.xyz), 0.0) + LampLight(facing);
+    light = mix(light, vec3(1.0), min(added.w, 1.0));
 
-    float alpha = albedo.a * tint.a;
     float covering = step(added.w, 1.5);
-    vec3 shaded = mix(albedo.rgb * tint.rgb * light + added.rgb, fogColor.rgb * covering, Fog(gl_Position.w));
-    color = vec4(shaded * alpha, alpha * covering);
+    vec3 shaded = mix(albedo.rgb * light + added.rgb, fogColor.rgb * covering, Fog(gl_Position.w));
+    color = vec4(shaded, covering) * albedo.a;
 })";
-}
 
-// Flattens a model onto the ground, then slides it toward the eye, so that it also darkens paths and floorboards.
-std::string ShadowVertex() {
-    return std::string(kModelInputs) + R"(
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 world;
+
 void main() {
-    vec3 world = WorldPosition();
-    float ground = shadowSlant.y;
-    float height = max(world.y - ground, 0.0);
-    vec2 fallen = world.xz + shadowSlant.xz * height;
-    // A floorboard must not darken itself.
-    float lift = height > 0.004 ? min(height - 0.02, 0.11) : 0.11;
-    vec3 lifted = mix(vec3(fallen.x, ground, fallen.y), eye.xyz, lift / max(eye.y - ground, 0.5));
-    gl_Position = viewProjection * vec4(lifted, 1.0);
+    gl_Position = viewProjection * vec4(world, 1.0);
 })";
-}
 
-std::string OutlineVertex() {
-    return std::string(kModelInputs) + R"(
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 world;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 albedo;
+layout(location = 3) in vec4 added;
 uniform vec4 inflation;
 out vec4 color;
 
 void main() {
-    vec3 world = WorldPosition();
-    world += normalize(eye.xyz - world) * 0.4;
-    gl_Position = viewProjection * vec4(world, 1.0);
-    vec4 outward = viewProjection * vec4(ToWorld(vec4(normal, 0.0)), 0.0);
+    gl_Position = viewProjection * vec4(world + normalize(eye.xyz - world) * 0.4, 1.0);
+    vec4 outward = viewProjection * vec4(normal, 0.0);
     vec2 across = (outward.xy - outward.w * gl_Position.xy / gl_Position.w) * screen.xy;
     across *= inversesqrt(dot(across, across) + 1e-9);
     gl_Position.xy += across * added.w * inflation.xy * gl_Position.w;
-    color = vec4(tint.rgb, 1.0);
+    color = vec4(albedo.rgb, 1.0);
 })";
-}
 
 const char* const kColorFragment = R"(
 in vec4 color;
@@ -145,9 +114,9 @@ uniform vec4 extent;  // The height, and half the width.
 out vec3 place;       // x and z in the world, then the depth.
 
 void main() {
-    vec2 ground = eye.xz + (vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0) * extent.y;
-    gl_Position = viewProjection * vec4(ground.x, extent.x, ground.y, 1.0);
-    place = vec3(ground, gl_Position.w);
+    vec2 corner = eye.xz + (vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0) * extent.y;
+    gl_Position = viewProjection * vec4(corner.x, extent.x, corner.y, 1.0);
+    place = vec3(corner, gl_Position.w);
 })";
 
 const char* const kSeaFragment = R"(

@@ -20,30 +20,28 @@ struct FrameUniforms {
     Vec4 ambientColor;
     Vec4 fogColor;
     Vec4 fogRange;               ///< The start, and one over the length.
-    Vec4 shadowSlant;            ///< y: the height of the ground.
+    Vec4 ground;                 ///< y: its height.
     Vec4 screen;                 ///< The width and height in pixels, and one over each.
     Vec4 lampPlaces[kMaxLamps];  ///< w: one over the range squared.
     Vec4 lampColors[kMaxLamps];
 };
 
-/// One copy of a mesh, as the model shaders take it in.
-struct Instance {
-    Vec4 rows[3];
-    Vec4 tint;
-    Vec4 added;  ///< w: 0 lit, 1 unlit, 2 additive; for an outline, its width.
+/// A corner of a model as the shaders take it in: in its place, and with its material applied.
+struct WorldVertex {
+    Vec3 position;
+    Vec3 normal;  ///< Of any length.
+    Vec4 albedo;
+    Vec4 added;  ///< w: from 0, lit, to 1, unlit; 2 for additive; for an outline, its width.
 };
-
-inline constexpr int kFirstInstanceInput = 4;
-inline constexpr int kInstanceInputs = sizeof(Instance) / sizeof(Vec4);
 
 std::string ShaderPrelude();
 
 // Lighting is worked out for each vertex, which flat faces can afford, so most fragments cost next to nothing.
 namespace shaders {
 
-std::string ModelVertex();
-std::string ShadowVertex();
-std::string OutlineVertex();
+extern const char* const kModelVertex;
+extern const char* const kShadowVertex;
+extern const char* const kOutlineVertex;
 extern const char* const kColorFragment;
 extern const char* const kUniformFragment;
 extern const char* const kSeaVertex;

@@ -74,7 +74,8 @@ Mesh Silhouette(const Mesh& mesh, float tolerance) {
         if (collapsed || tiny) continue;
         for (const std::uint32_t corner : corners) {
             const auto [entry, isNew] = kept.try_emplace(corner, result.vertices.size());
-            if (isNew) result.vertices.emplace_back(mesh.vertices[corner]).normal = {};
+            const Vertex& vertex = mesh.vertices[corner];
+            if (isNew) result.vertices.push_back({vertex.position, {}, Pack(kWhite), vertex.bone, 0, vertex.sway});
             result.indices.push_back(entry->second);
         }
     }

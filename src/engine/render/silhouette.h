@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// A mesh with the same outer shape whose faces share their corners, each with the mean of their normals: a few
+/// A white mesh with the same outer shape whose faces share their corners, each with the mean of their normals: a few
 /// times cheaper to draw, and free of cracks when it is inflated.
 ///
 /// Edges shorter than `tolerance` are closed up, which takes bevels away, and loose pieces too small to matter at

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/jointed_mesh.h"
+
+namespace tide {
+
+/// Picks out the triangles that can colour a pixel. Two in three cannot: they face away, lie off the screen or fall
+/// between the pixels, and finding that out here costs a tenth of what it costs a software rasteriser.
+class TriangleSieve {
+public:
+    using Corners = std::span<const MeshPiece::Corner>;
+
+    /// With several samples to a pixel, no triangle is too small to show.
+    void Aim(const Mat4& viewProjection, glm::ivec2 screen, bool multisampled);
+
+    // Both turn mirrored triangles right side out. What they return lasts until the next call.
+    Corners Visible(Corners corners, std::span<const Vec3> points, bool mirrored);
+    Corners All(Corners corners, bool mirrored);
+
+private:
+    /// A point on the screen, where the centres of pixels are at whole numbers.
+    struct Spot {
+        Vec2 pixel;
+        glm::ivec2 next, previous;  ///< The nearest column and row of the screen on each side of it.
+    };
+
+    Spot Project(Vec3 point) const;
+
+    Mat4 toPixels_{1};
+    Vec2 screen_;
+    float slack_ = 0;  ///< Pixels by which a triangle may miss a centre and still be kept.
+    std::vector<Spot> spots_;
+    std::vector<MeshPiece::Corner> kept_;
+};
+
+}  // namespace tide
