@@ -19,6 +19,7 @@ add_scenario(sea 1 2)
 add_scenario(combat 1 2 3)
 add_scenario(trips 1 2)
 add_scenario(first_trips 1)
+add_scenario(tour 1)
 add_scenario(intro 1)
 add_scenario(monkey 1)
 

@@ -43,10 +43,15 @@ void Autoplayer::ExpectNoErrors() const {
 }
 
 void Autoplayer::Shot(std::string_view name) {
+    if (onShot) return onShot(name);
+    SavePicture(fmt::format("{:03}-{}", ++shots_, name));
+}
+
+void Autoplayer::SavePicture(std::string_view name) {
     if (shotFolder_.empty()) return;
     Draw();
     const Status saved =
-        SavePng(Graphics::Current().Screenshot(), shotFolder_ / fmt::format("{:03}-{}.png", ++shots_, name));
+        SavePng(Graphics::Current().Screenshot(), shotFolder_ / fmt::format("{}.png", name));
     if (!saved) throw Stuck(saved.Error());
 }
 

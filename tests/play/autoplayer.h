@@ -29,6 +29,8 @@ public:
 
     /// Called when a window is in the way of the joystick, to get rid of whatever pops up by itself.
     std::function<void()> onInterrupted;
+    /// When set, `Shot` calls this instead of saving a picture.
+    std::function<void(std::string_view name)> onShot;
 
     /// Starts the game on whatever the data folder holds, quitting first if it is running. By way of the title, it
     /// returns on the home island; a named scene is opened directly.
@@ -42,6 +44,8 @@ public:
     void ExpectNoErrors() const;
     /// Saves the screen as a numbered picture.
     void Shot(std::string_view name);
+    /// Saves the screen under that name, if there is a folder for screenshots.
+    void SavePicture(std::string_view name);
 
     /// Lifts the finger and waits.
     void Wait(float seconds);

@@ -4,6 +4,7 @@
 
 #include "content/art/palette.h"
 #include "engine/render/particles.h"
+#include "engine/render/mesh_builder.h"
 
 namespace tide::effects {
 namespace {
@@ -112,6 +113,11 @@ Emitter Rising(Shape shape, Color color, float rate) {
             .colorOverLife = Plain(color)};
 }
 
+/// A flat patch, which a ripple's turn lays on the water.
+void ModelFoam(MeshBuilder& b) {
+    b.At({}, {-90, 0, 0}, [&] { b.Disc({}, 0.5f, 7); });
+}
+
 }  // namespace
 
 Prefab Poof() {
@@ -120,10 +126,10 @@ Prefab Poof() {
                         .offset = {0, 0.6f, 0},
                         .area = Vec3(0.35f),
                         .cone = 110,
-                        .speed = {2.5f, 5},
+                        .speed = {1.8f, 3.8f},
                         .gravity = -2,
                         .drag = 6,
-                        .size = {0.7f, 1.15f}};
+                        .size = {0.9f, 1.45f}};
     return Once("Poof", {cloud, DustRing(kWhite, 9, 7, 0.55f)});
 }
 
@@ -310,16 +316,22 @@ Prefab Glitter(Color color) {
 }
 
 Prefab Wake() {
-    return Looping("Wake", {{.rate = 14,
-                             .lifetime = {0.9f, 1.4f},
-                             .offset = {0, -0.12f, 0},
-                             .area = {0.6f, 0, 0.3f},
-                             .flat = true,
-                             .speed = {0.4f, 1.1f},
-                             .drag = 1,
-                             .spin = 40,
-                             .size = {0.5f, 0.95f},
-                             .colorOverLife = Plain(palette::kFoam)}});
+    const Emitter foam{.shape = Shape::Ripple,
+                       .mesh = SharedMesh("Foam", ModelFoam),
+                       .rate = 22,
+                       .lifetime = {1.2f, 1.9f},
+                       .offset = {0, 0.12f, 0},
+                       .area = {0.55f, 0, 0.3f},
+                       .flat = true,
+                       .speed = {0.5f, 1.3f},
+                       .drag = 0.8f,
+                       .size = {0.6f, 1.2f},
+                       .sizeOverLife = {{0, 0.6f}, {0.25f, 1}, {1, 0.35f}},
+                       .colorOverLife = {{0, palette::kFoam.WithAlpha(0.85f)}, {1, palette::kShallows.WithAlpha(0)}}};
+    Emitter swell = Shockwave(palette::kFoam.WithAlpha(0.45f), 3.6f, 1.3f);
+    swell.burst = 0;
+    swell.rate = 2.5f;
+    return Looping("Wake", {foam, swell});
 }
 
 Prefab SwingTrail() {

@@ -33,14 +33,18 @@ std::vector<RewardData> LoadRewards(AllItemsData& items) {
     return rewards;
 }
 
-RewardContainer& AddDayCell(Object& parent, int day, Vec2 size, Tone tone) {
+RewardContainer& AddDayCell(Object& parent, int day, const RewardData& reward, Vec2 size, Tone tone) {
     Object& card = AddPanel(parent, fmt::format("Day{}", day), Sized(size.x, size.y));
     RewardContainer& cell = card.Add<RewardContainer>();
-    cell.rewardButton = MakeButton(card);
+    cell.rewardButton = CelebrateTaps(MakeButton(card));
     // The rules tint the icon; greying the card as well would leave most of the calendar drab.
     cell.rewardButton->disabledTint = kWhite;
 
     const Vec2 middle{0, -14};
+    const Placement picture = Centered(Pin::kCenter, middle, Vec2(size.y * 0.55f));
+    AddPanel(card, "Face", Filling({6, 6, 6, 10}), Surface::Plain).Get<Image>()->color =
+        Lerp(ToneColor(tone), kWhite, 0.6f);
+    AddImage(card, "Glow", Filling({0, 30, 0, 0}), GlowSprite());
     Object& shine = AddElement(card, "Shine");
     AddSunburst(shine, Centered(Pin::kCenter, middle, Vec2(size.y)));
     AddPanel(shine, "Frame", Filling(-3), Surface::Frame).Get<Image>()->color = palette::kGold;
@@ -49,7 +53,12 @@ RewardContainer& AddDayCell(Object& parent, int day, Vec2 size, Tone tone) {
     Object& header = AddPanel(card, "Header", TopStrip(34, 6), Surface::Plain);
     header.Get<Image>()->color = ToneColor(tone);
     cell.dayText = AddText(header, "Day", Filling({6, 2}), kLabelText.Size(20).OneLine());
-    cell.rewardIcon = AddIcon(card, "", Centered(Pin::kCenter, middle, Vec2(size.y * 0.55f)));
+    // A day to come is drawn half clear, and keeps its colours by this copy.
+    AddImage(card, "Preview", picture, reward.icon);
+    cell.rewardIcon = AddIcon(card, "", picture);
+    cell.claimedMark = AddIcon(card, "check", Centered(Pin::kCenter, middle, {64, 64})).object();
+    cell.claimedMark->SetActive(false);
+    cell.claimedMark->Add<PopIn>(2.2f);
     cell.countText =
         AddText(card, "Count", Pinned(Pin::kBottomRight, {-12, 10}, {90, 32}), kTitleText.Size(27).Right());
     return cell;
@@ -75,9 +84,14 @@ void AddDailyRewards(GamePlayController& game) {
     const int days = static_cast<int>(manager.rewardsList.size());
     Object& grid = FitContent(AddGrid(column, "Days", Sized(0, 0), kColumns, kCellSize, kGap));
     for (int day = 1; day < days; ++day)
-        manager.rewardsObject.emplace_back(AddDayCell(grid, day, kCellSize, Tone::Blue));
+        manager.rewardsObject.emplace_back(AddDayCell(grid, day, manager.rewardsList[day - 1], kCellSize, Tone::Blue));
     const Vec2 wide{kColumns * (kCellSize.x + kGap) - kGap, 172};
-    manager.rewardsObject.emplace_back(AddDayCell(column, days, wide, Tone::Gold));
+    RewardContainer& prize = AddDayCell(column, days, manager.rewardsList.back(), wide, Tone::Gold);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddIcon(prize.object(), "PerkStar", Centered(Pin::kCenter, {side * 96, -26}, {44, 44}));
+        AddIcon(prize.object(), "PerkStar", Centered(Pin::kCenter, {side * 146, -4}, {28, 28}));
+    }
+    manager.rewardsObject.emplace_back(prize);
 
     Button& button = AddHudButton(game, HudButton::DailyRewards);
     button.onClick.Subscribe(&window.root, [&root = window.root] { root.SetActive(true); });

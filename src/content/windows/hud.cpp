@@ -124,8 +124,8 @@ Object& Hud(GamePlayController& game) {
 void AddDocks(Object& hud) {
     AddElement(hud, "LevelDock", Pinned(Pin::kTopLeft, {kMargin, -kMargin}, {190, 52}));
     AddElement(hud, "TaskDock", Pinned(Pin::kTop, {0, -72}, {470, 84}));
-    FitContent(AddColumn(hud, "StatusDock", Pinned(Pin::kTop, {0, -kBelowTask}, {280, 0}), 6));
-    AddElement(hud, "WeaponDock", Pinned(Pin::kBottomLeft, {kMargin, 24}, {150, 110}));
+    FitContent(AddColumn(hud, "StatusDock", Pinned(Pin::kTop, {0, -kBelowTask}, {300, 0}), 6));
+    AddElement(hud, "WeaponDock", Pinned(Pin::kBottomLeft, {kMargin, 24}, {150, 150}));
 
     FitContent(AddColumn(hud, "Left", Pinned(Pin::kTopLeft, {kMargin, -kBelowTask}, {kButtonSize.x, 0}), 14));
     FitContent(AddColumn(hud, "Right", Pinned(Pin::kBottomRight, {-kMargin, 32}, {kButtonSize.x, 0}), 14));
@@ -144,6 +144,9 @@ void AddHud(GamePlayController& game) {
     Object& balances = AddRow(hud, "Balances", Pinned(Pin::kTopRight, {-74, -19}, {250, 38}), 10, Pin::kRight);
     Object& goods = FitContent(AddColumn(hud, "Goods", Pinned(Pin::kTopRight, {-kMargin, -kBelowTask}, {100, 0}), 6));
     hud.Add<HudCounters>(game, balances, goods);
+    for (Object* counters : {&balances, &goods}) {
+        ShowOnHudWhile(game, *counters, [&game] { return game.currentScene != CurrentScene::SeaBattle; });
+    }
     AddDocks(hud);
     ShowOnHudWhile(game, goods, [&game] { return game.currentScene != CurrentScene::SeaBattle; });
 }
@@ -171,6 +174,15 @@ Button& AddHudButton(GamePlayController& game, HudButton which) {
     }
     game.uIButtonData->Register(entry.registeredName, object);
     return button;
+}
+
+Object& AddHudNotice(GamePlayController& game, std::string name, const std::string& titleKey, Tone tone, float height) {
+    Object& notice = AddPanel(GetHudDock(game, HudDock::Status), std::move(name), Sized(300, height), Surface::Shade);
+    notice.SetActive(false);
+    notice.Add<PopIn>(0.4f);
+    Object& heading = AddImage(notice, "Heading", TopStrip(40), ButtonSprite(tone)).object();
+    AddLabel(heading, titleKey, Filling({44, 2, 44, 8}), kLabelText.OneLine());
+    return notice;
 }
 
 void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<bool()> isOfUse) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "content/windows/kit/skin.h"
 
 namespace tide {
 
@@ -12,8 +15,8 @@ class Object;
 enum class HudDock {
     Level,   ///< Top left, 190 x 52. Fill it.
     Task,    ///< Under the top row, 470 x 84, for the task or the quest. Fill it.
-    Status,  ///< A column under the task, 280 wide, for countdowns and boss bars. Give children a `Sized` placement.
-    Weapon,  ///< Bottom left, 150 x 110. Fill it.
+    Status,  ///< A column under the task, 300 wide, for bars and brief news. Give children a `Sized` placement.
+    Weapon,  ///< Bottom left, 150 x 150. Fill it.
     Free,    ///< The whole screen, for what is shown for a moment.
 };
 
@@ -28,6 +31,10 @@ Object& GetHudDock(GamePlayController& game, HudDock dock);
 /// Puts a button in its place, with its icon and caption, and registers it. Its object is named like
 /// "Inventory_Button"; `AddBadge` can give it a count.
 Button& AddHudButton(GamePlayController& game, HudButton which);
+
+/// A card in the status dock, for news that must not get in the way of a fight. Its heading takes the top 40 units.
+/// It starts hidden.
+Object& AddHudNotice(GamePlayController& game, std::string name, const std::string& titleKey, Tone tone, float height);
 
 /// Shows `element` once `isOfUse` holds, and hides it when it no longer does; it is asked a few times a second.
 /// In between, others may still hide and show the element.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/math/shapes.h"
 #include "engine/scene/component.h"
 
 namespace tide {
@@ -30,6 +31,8 @@ public:
     bool facesCamera = true;
     /// In the world, is hidden by whatever stands in front of it, as a marking on the ground should be.
     bool depthTested = false;
+    /// Optional, and asked only when it is drawn: how opaque it is while it covers those pixels.
+    std::function<float(const Rect& onScreen)> opacityAt;
 
     /// Pixels to a unit of the screen canvases.
     static float ScreenScale();

@@ -134,6 +134,7 @@ std::optional<Vec2> CanvasView::FromScreen(Vec2 screenPoint) const {
 LaidOut CanvasView::Root() const {
     LaidOut root{.object = &canvas_.object(), .size = size_};
     ApplyGroup(root);
+    if (purpose_ == Purpose::Drawing && canvas_.opacityAt) root.tint.a *= canvas_.opacityAt(ToScreen(Rect{{}, size_}));
     return root;
 }
 

@@ -16,6 +16,7 @@ public:
     Ref<Image> rewardIcon;
     Ref<Button> rewardButton;
     Ref<Object> shine;  ///< Shown while the day can be claimed.
+    Ref<Object> claimedMark;
 };
 
 }  // namespace tide

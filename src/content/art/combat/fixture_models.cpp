@@ -185,10 +185,8 @@ MeshPtr SpikePlateMesh() {
     return SharedMesh("SpikePlate", [](MeshBuilder& b) {
         b.Paint(kIron).Box({0, 0.03f, 0}, {1.7f, 0.1f, 1.7f});
         b.Around(4, [&](int) {
-            for (int stripe = 0; stripe < 5; ++stripe) {
-                b.Paint(stripe % 2 ? kCharcoal : kGold)
-                    .Box({-0.8f + stripe * 0.36f + 0.08f, 0.05f, 0.9f}, {0.36f, 0.14f, 0.18f});
-            }
+            b.Paint(kWood, 0.05f).Box({0, 0.06f, 0.88f}, {1.6f, 0.18f, 0.24f});
+            b.Paint(kDanger).TaperedBox({0.88f, 0, 0.88f}, Vec2(0.38f), Vec2(0.26f), 0.24f);
         });
         b.Paint(kCharcoal);
         ForEachSpike([&](Vec3 hole) { b.Disc(hole + kUp * 0.09f, 0.16f, 6); });

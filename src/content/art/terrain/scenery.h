@@ -28,6 +28,8 @@ Prop Rock(int variant = 0, Color stone = palette::kStone);
 /// A spire some three units high.
 Prop Crag(int variant = 0, Color stone = palette::kStone);
 Prop Driftwood();
+Prop TidePool();
+Prop Crab();
 
 // Litter.
 MeshPtr Tuft(Color color);
@@ -37,6 +39,7 @@ MeshPtr Flagstone(Color color);
 MeshPtr Mushroom(Color cap);
 MeshPtr Shell();
 MeshPtr Starfish();
+MeshPtr SandRipples();
 
 // What people have made.
 Prop Barrel();
@@ -48,6 +51,9 @@ Prop Bench();
 Prop Cart();
 Prop VegetableBed();
 Prop Rowboat();
+/// A tent of sailcloth, open toward -z.
+Prop SailShelter();
+Prop LostAnchor();
 /// Runs four units forward from its origin, on posts that reach into the sea.
 Prop Jetty();
 

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "content/art/village/village_parts.h"
 
 namespace tide {
 
@@ -96,8 +97,7 @@ Prop Well() {
         b.Paint(kWood).Mirrored([&] { b.Box({0.74f, 1.2f, 0}, {0.13f, 1.3f, 0.13f}); });
         b.Tube({-0.9f, 1.35f, 0}, {0.9f, 1.35f, 0}, 0.07f, 0.07f, 5);
         b.Paint(kWoodDark).Lathe({0, 0.8f, 0}, {{0.12f, 0}, {0.16f, 0.24f}}, 6);
-        b.Paint(kFriend).TaperedBox({0, 1.8f, 0}, {1.9f, 1.15f}, {1.7f, 0.08f}, 0.5f);
-        b.Paint(kFriendDark).Box({0, 2.3f, 0}, {1.85f, 0.09f, 0.14f});
+        village::Roof(b, {0, 1.8f, 0}, {1.8f, 0.45f, 0.95f}, kRoof);
     };
     return {SharedMesh("Well", build), 0.85f};
 }

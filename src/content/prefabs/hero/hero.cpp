@@ -37,13 +37,6 @@ namespace {
 constexpr float kRadius = 0.45f;
 constexpr float kHeight = 1.9f;
 
-/// Hides its object again a moment after it is shown.
-class Fleeting : public Component {
-    void OnEnable() override {
-        After(1, [this] { object().SetActive(false); });
-    }
-};
-
 /// The joystick turns the hero at once; this swings his figure round after him, so that the eye can follow.
 class SmoothTurn : public Component {
     void OnEnable() override { facing_ = object().Parent()->Rotation(); }
@@ -125,7 +118,7 @@ void AddPerkIcon(Player& player, Object& row, std::string name, std::string icon
     Object& badge = AddImage(row, std::move(name), Sized(36, 36), Sprite(std::move(icon))).object();
     badge.SetActive(false);
     badge.Add<PopIn>(0.2f);
-    if (!lasts) badge.Add<Fleeting>();
+    if (!lasts) badge.Add<Fleeting>(1.0f);
     player.perks.push_back(badge);
 }
 

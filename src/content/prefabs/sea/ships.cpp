@@ -107,7 +107,7 @@ void AddDressing(Object& root, const ShipModel& model, Tone tone) {
     ShipDressing& dressing = root.Add<ShipDressing>();
     for (const float along : {-0.42f, 0.3f}) {
         dressing.wake.emplace_back(
-            effects::Attach(Scaled(effects::Wake(), 1.7f), root, Vec3(0, -0.1f, model.length * along)));
+            effects::Attach(Scaled(effects::Wake(), 1.7f), root, kForward * (model.length * along)));
     }
     Object& overhead = AddWorldCanvas(root, "Overhead", kUp * (model.mesh->bounds.max.y + 1.5f), {64, 14});
     overhead.Get<Canvas>()->unitSize = 0.09f;

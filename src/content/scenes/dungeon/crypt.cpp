@@ -1,5 +1,7 @@
 #include "content/scenes/dungeon/crypt.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "content/art/effects.h"
@@ -23,10 +25,13 @@ constexpr int kTallCourses = 4;
 constexpr float kWallDepth = 0.7f;
 constexpr float kWaterLevel = -0.45f;
 constexpr int kRowsInChunk = 3;
+constexpr int kCaveReach = 4;  ///< In squares, beyond the walls.
 
 constexpr Color kPaving = Color::Hex(0x8A8494);
 constexpr Color kMasonry = Color::Hex(0x77739A);
 constexpr Color kGrout = Color::Hex(0x45415C);
+constexpr Color kCaveRock = Color::Hex(0x5A5482);
+constexpr Color kCaveDark = Color::Hex(0x221E36);
 constexpr Color kGlowingWater = Color::Hex(0x1E9E9A);
 
 /// One of a square's four edges.
@@ -107,6 +112,31 @@ void PlaceTorch(Object& parent, Vec3 square, const Side& side) {
     light.flicker = 0.25f;
 }
 
+/// How many squares of rock lie between this one and the nearest room, counting itself; at most one past the cave's
+/// reach.
+int DepthInRock(const CryptMap& map, int column, int row) {
+    int depth = kCaveReach + 1;
+    for (int east = -kCaveReach; east <= kCaveReach; ++east) {
+        for (int south = -kCaveReach; south <= kCaveReach; ++south) {
+            if (!map.IsRock(column + east, row + south)) depth = std::min(depth, std::max(std::abs(east), std::abs(south)));
+        }
+    }
+    return depth;
+}
+
+/// The cave around the rooms: boulders that sink into the dark, and now and then a glowing crystal.
+void Boulder(MeshBuilder& b, int depth) {
+    const float light = 1 - static_cast<float>(depth - 1) / kCaveReach;
+    const float radius = depth == 1 ? kHalf : kHalf * b.Dice().Range(1.2f, 1.6f);
+    const float height = b.Dice().Range(0.6f, 1.1f);
+    b.PaintFade(kCaveDark, -0.6f, Lerp(kCaveDark, kCaveRock, light), 0.5f, 0.08f);
+    b.At({}, {0, b.Dice().Range(0.0f, 360.0f), 0}, [&] { b.Lump(kUp * -0.4f, {radius, height, radius}, 0.18f, 0); });
+    if (depth == 1 || !b.Dice().Chance(0.14f)) return;
+    b.PaintGlow((b.Dice().Chance(0.5f) ? kMagic : kEnergy).Shade(0.8f), 0.6f).Around(3, [&](int shard) {
+        b.Tube({0.1f, 0, 0}, {0.35f, height + 0.25f * static_cast<float>(shard), 0}, 0.2f, 0, 4);
+    });
+}
+
 /// Lays out one square at a time.
 class Mason {
 public:
@@ -120,6 +150,11 @@ public:
         BuildCorners(column, row);
         b_.Pop();
         if (isFloor) AddWalkable(map_.Center(column, row));
+    }
+
+    void BuildRock(int column, int row) {
+        const int depth = DepthInRock(map_, column, row);
+        if (depth <= kCaveReach) b_.At(map_.Center(column, row), [&] { Boulder(b_, depth); });
     }
 
     void FinishChunk() {
@@ -207,12 +242,13 @@ Object& BuildCrypt(const CryptMap& map) {
     const Wiring wiring;
     Object& crypt = Object::Create("Crypt");
     Mason mason(map, crypt);
-    for (int row = 0; row < map.Rows(); ++row) {
-        for (int column = 0; column < map.Columns(); ++column) {
-            if (!map.IsRock(column, row)) mason.Build(column, row);
+    for (int row = -kCaveReach; row < map.Rows() + kCaveReach; ++row) {
+        for (int column = -kCaveReach; column < map.Columns() + kCaveReach; ++column) {
+            map.IsRock(column, row) ? mason.BuildRock(column, row) : mason.Build(column, row);
         }
-        if (row % kRowsInChunk == 0 || row == map.Rows() - 1) mason.FinishChunk();
+        if (row % kRowsInChunk == 0) mason.FinishChunk();
     }
+    mason.FinishChunk();
     crypt.SetTag(tags::kGround);
     crypt.SetLayer(layers::kGround);
     crypt.Add<MeshCollider>(mason.Walkable());

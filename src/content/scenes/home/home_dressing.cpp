@@ -91,6 +91,11 @@ void DressOpenLand(Object& parent) {
     // The castaway's camp.
     PlaceCampfire(parent, {-2.4f, 0, -14.8f});
     PlaceProp(parent, Driftwood(), {-0.9f, 0, -15.6f}, 300);
+    PlaceProp(parent, SailShelter(), kShelter, 325);
+    PlaceProp(parent, TidePool(), {0, 0, -19.3f});
+    PlaceProp(parent, Crab(), {-0.4f, 0, -17.6f}, 160);
+    PlaceProp(parent, Crab(), {7.6f, 0, -16.4f}, 220);
+    PlaceProp(parent, LostAnchor(), {-7.2f, 0, -15.4f}, 20, 0.8f);
     PlaceProp(parent, Crates(), {-7.2f, 0, -7.2f}, 15);
     PlaceProp(parent, Barrel(), {-7.5f, 0, -8.6f});
     PlaceProp(parent, Palm(1), {-7.6f, 0, -4.6f}, 200);

@@ -48,6 +48,7 @@ inline constexpr Site kPlayerShip{{-10.8f, kSeaLevel, -10}, {-5.6f, 0, -10.5f}, 
 /// The foot of a pier that runs south over the water.
 inline constexpr Site kHarbor{{-3, 0, -20.5f}, {-3, 0, -18}};
 inline constexpr std::array<Vec3, 3> kAppleTrees{{{-4.8f, 0, -4.2f}, {4, 0, -4.2f}, {7.2f, 0, -3.4f}}};
+inline constexpr Vec3 kShelter{-5.3f, 0, -16};
 inline constexpr Vec3 kHidingBush{-2.9f, 0, -7.2f};
 inline constexpr std::array<Site, 2> kTowers{{{{6.8f, 0, -8.2f}, {3.8f, 0, -8.2f}}, {{5, 0, -17.6f}, {2, 0, -17.6f}}}};
 inline constexpr Site kTrap{{5, 0, -13}, {2.2f, 0, -13}};

@@ -62,7 +62,7 @@ void KeepSitesClear(IslandPlan& plan) {
     for (const Area& area : kAreas) plan.open.Trail({OnMap(area.obstacles[0]), OnMap(area.obstacles[2])}, 5);
     // A palm on the south shore would hide the fights on the beach.
     plan.open.Box({1, -20}, {8, 4}, 1);
-    plan.open.Circle(OnMap(kStart), 2.5f).Circle(OnMap(kBatteryCharger), 2.4f);
+    plan.open.Circle(OnMap(kStart), 2.5f).Circle(OnMap(kShelter), 2.2f).Circle(OnMap(kBatteryCharger), 2.4f);
 
     // Room for the ships, the pier, the jetty and the bridge.
     plan.open.Box(OnMap(kPlayerShip.position) - Vec2(1.5f, 0), {10, 13}, 2);

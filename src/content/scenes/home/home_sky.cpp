@@ -27,7 +27,7 @@ Light& AddSkyLight(Object& sky, std::string name) {
 void BuildHomeSky() {
     constexpr Color kNoonSun{1, 0.93f, 0.55f}, kLowSun{1, 0.74f, 0.26f};
     constexpr Color kDayShade = Color::Hex(0xB0B3D4), kDuskShade = Color::Hex(0xA098C0),
-                    kNightShade = Color::Hex(0x6672D0);
+                    kNightShade = Color::Hex(0x6C79CE);
     constexpr Color kDuskHaze = Color::Hex(0xF5B99A), kNightHaze = Color::Hex(0x22305F);
 
     Object& sky = Object::Create("Sky");

@@ -103,7 +103,8 @@ void PlaceBattle(GamePlayController& game) {
 
     ShipBattleCameraController& framing = battle.object().Add<ShipBattleCameraController>();
     framing.targetGroup = game.cameraManager->battleTargetGroup;
-    framing.playerRadius = framing.enemyRadius = 8;
+    framing.playerRadius = 10;
+    framing.enemyRadius = 8;
     game.cameraManager->shipBattleCameraController = framing;
 }
 

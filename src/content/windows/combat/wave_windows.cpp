@@ -37,7 +37,7 @@ void AddEnemiesLeft(Object& dock, WaveController& waves) {
 }
 
 void AddBanner(Object& screen, WaveController& waves) {
-    Object& banner = AddElement(screen, "WaveBanner", Centered({0.5f, 0.7f}, {}, {400, 150}));
+    Object& banner = AddElement(screen, "WaveBanner", Centered({0.5f, 0.68f}, {}, {340, 150}));
     banner.Add<PopIn>(0.2f);
     AddIcon(banner, "skull", Pinned(Pin::kTop, {}, {92, 92})).object().Add<IdleMotion>(IdleMotion::Kind::Pulse);
     AddRibbon(banner, "wave.banner", BottomStrip(72), Tone::Red);
@@ -77,6 +77,7 @@ RewardUIController& AddRewardWindow(Object& parent) {
                                     slot.Add<PopIn>(0.1f);
                                 }};
     rewards.claimButton = AddButton(window.body, "Claim", Pinned(Pin::kBottom, {}, {250, 72}), {.key = "reward.claim"});
+    CelebrateTaps(*rewards.claimButton);
     return rewards;
 }
 

@@ -25,23 +25,14 @@ void AddAttackCooldown(GamePlayController& game) {
     game.attackCooldownCanvasGroup->alpha = 0;
 }
 
-// Items break in the middle of fights, so this keeps to the top of the screen and leaves the joystick free.
 void AddBrokenItemPopup(GamePlayController& game) {
-    const Window window = AddWindow(game.object(), "BrokenItemPopup",
-                                    {.titleKey = "broken.title",
-                                     .size = {430, 190},
-                                     .tone = Tone::Red,
-                                     .order = CanvasOrder::kPopup,
-                                     .closing = Closing::None,
-                                     .modal = false,
-                                     .pin = Pin::kTop,
-                                     .offset = {0, -260}});
-    Object& row = AddRow(window.body, "Row", Filling(), 12);
+    Object& notice = AddHudNotice(game, "BrokenItemPopup", "broken.title", Tone::Red, 114);
+    Object& row = AddRow(notice, "Row", BottomStrip(60, 8), 8);
     BrokenItemWindow& popup = game.object().Add<BrokenItemWindow>();
-    popup.root = window.root;
-    popup.weaponImage = AddSlot(row, "Item", Sized(92, 92)).icon;
-    popup.weaponNameText = AddText(row, "Name", Sized(0, 92), kHeadingText);
-    popup.okButton = AddButton(row, "Ok", Sized(96, 64), {.key = "broken.ok"});
+    popup.root = notice;
+    popup.weaponImage = AddSlot(row, "Item", Sized(60, 60)).icon;
+    popup.weaponNameText = AddText(row, "Name", Sized(0, 60), kLabelText.Size(20));
+    popup.okButton = AddButton(row, "Ok", Sized(72, 54), {.key = "broken.ok", .fontSize = 22});
     game.brokenItemPopup = popup;
 }
 
@@ -57,6 +48,7 @@ void AddTaskCompletedPanel(GamePlayController& game) {
     game.bonusItemIcon = AddIcon(window.body, "", Centered(Pin::kTop, {0, -100}, {136, 136}));
     game.bonusItemCountText = AddText(window.body, "Count", Centered(Pin::kTop, {0, -205}, {300, 60}), kBannerText);
     game.claimButton = AddButton(window.body, "Claim", Pinned(Pin::kBottom, {}, {240, 72}), {.key = "task.claim"});
+    CelebrateTaps(*game.claimButton);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void AddWeaponDisplay(GamePlayController& game) {
     game.weaponUIController = display;
     display.gamePlayController = game;
 
-    Object& panel = AddPanel(dock, "Weapon", Pinned(Pin::kBottomLeft, {}, {88, 104}), Surface::Shade);
+    Object& panel = AddPanel(dock, "Weapon", Pinned(Pin::kBottomLeft, {0, 46}, {88, 104}), Surface::Shade);
     panel.SetActive(false);
     panel.Add<PopIn>(0.5f);
     display.weaponHUD = panel;
@@ -62,7 +62,7 @@ void AddSupplies(GamePlayController& game) {
     SuppliesDisplay& supplies = dock.Add<SuppliesDisplay>();
     supplies.gamePlayController = game;
 
-    Object& health = AddElement(dock, "Health", Pinned(Pin::kTopLeft, {0, 40}, {150, 40}));
+    Object& health = AddElement(dock, "Health", Pinned(Pin::kBottomLeft, {}, {150, 40}));
     health.Add<PopIn>(0.5f);
     supplies.healthBar = AddBar(health, "Bar", Pinned(Pin::kRight, {}, {124, 26}), Tone::Red);
     supplies.healthText = AddBarText(*supplies.healthBar, 19);

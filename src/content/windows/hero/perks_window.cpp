@@ -1,5 +1,4 @@
 #include "content/windows/hero/hero_windows.h"
-#include "content/windows/hero/star_burst.h"
 #include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/animator.h"
@@ -15,10 +14,11 @@ namespace {
 constexpr float kColumnWidth = 112;
 constexpr float kBranchSide = 88;
 constexpr float kPerkSide = 70;
+constexpr std::size_t kMostPerks = 3;
 // From the top of a column.
-constexpr float kBranchTop = 30;
-constexpr float kFirstPerkTop = 146;
-constexpr float kPerkPitch = 112;
+constexpr float kBranchTop = 40;
+constexpr float kFirstPerkTop = 176;
+constexpr float kPerkPitch = 120;
 
 Text& AddPointCounter(Object& row, const std::string& key, std::string icon) {
     Object& well = AddPanel(row, "Points", Sized(0, 48), Surface::Well);
@@ -40,7 +40,7 @@ PerksSlot& AddPerksSlot(Object& column, const std::string& name, int id, float t
 }
 
 PerksSlot& AddBranchSlot(Object& column, const MainPerk& branch, Tone tone) {
-    AddLabel(column, branch.localizationKeyName, TopStrip(26, 3), kHeadingText.Size(19).OneLine());
+    AddLabel(column, branch.localizationKeyName, TopStrip(28, 5), kLabelText.Size(19).OneLine());
     PerksSlot& slot = AddPerksSlot(column, branch.name, branch.perksId, kBranchTop, kBranchSide, tone);
     Object& pill = AddPanel(slot.object(), "Level", Centered(Pin::kBottom, {}, {44, 28}), Surface::Bubble);
     slot.perkLevel = AddText(pill, "Number", Filling(2), kHeadingText.Size(21).OneLine());
@@ -64,7 +64,10 @@ PerksSlot& AddSinglePerkSlot(Object& column, const PerkData& perk, float top) {
 void AddBranch(PerksManger& panel, Object& row, PerksType type, Tone tone) {
     Perks_Scriptable& tree = *panel.gamePlayController->perksData;
     const MainPerk& branch = tree.Branch(type);
-    Object& column = AddPanel(row, branch.name + "Branch", Sized(kColumnWidth, 0), Surface::Card);
+    Object& column = AddPanel(row, branch.name + "Branch", Sized(kColumnWidth, 0), Surface::Plain);
+    column.Get<Image>()->color = Lerp(ToneColor(tone), palette::kPanel, 0.72f);
+    AddPanel(column, "Banner", TopStrip(kBranchTop + kBranchSide / 2), Surface::Plain).Get<Image>()->color =
+        ToneColor(tone).Shade(0.8f);
     constexpr float kStemTop = kBranchTop + kBranchSide;
     AddImage(column, "Stem", Pinned(Pin::kTop, {0, -kStemTop}, {10, kFirstPerkTop - kStemTop + 4}), {}, ToneColor(tone))
         .solid = true;
@@ -74,6 +77,11 @@ void AddBranch(PerksManger& panel, Object& row, PerksType type, Tone tone) {
     for (const PerkData& perk : tree.PerksOf(type)) {
         panel.perksSlots.push_back(AddSinglePerkSlot(column, perk, top));
         top += kPerkPitch;
+    }
+    // A short branch ends in its emblem.
+    if (tree.PerksOf(type).size() < kMostPerks) {
+        AddIcon(column, "Perk" + branch.name, Pinned(Pin::kBottom, {0, 16}, Vec2(kBranchSide))).color =
+            kWhite.WithAlpha(0.16f);
     }
 }
 
@@ -89,7 +97,8 @@ StateMachine DetailsMachine() {
 /// The details cover a hint, which shows until something is picked.
 void AddDetails(PerksManger& panel, Object& column) {
     Object& well = AddPanel(column, "Help", Sized(0, 172), Surface::Well);
-    AddLabel(well, "perks.hint", Filling(22), kBodyText);
+    AddIcon(well, "perks", Pinned(Pin::kLeft, {18, 0}, {92, 92}));
+    AddLabel(well, "perks.hint", Filling({124, 16, 16, 16}), kBodyText.Left());
 
     Object& details = AddPanel(well, "Details", Filling(), Surface::Card);
     details.SetActive(false);
@@ -117,7 +126,7 @@ void AddPerksButton(GamePlayController& game) {
 
 void AddPerksWindow(GamePlayController& game) {
     const Window window = AddWindow(game.object(), "PerksPanel",
-                                    {.titleKey = "perks.title", .size = {516, 806}, .closeName = "PerksButton_Back"});
+                                    {.titleKey = "perks.title", .size = {516, 860}, .closeName = "PerksButton_Back"});
     PerksManger& panel = window.root.Add<PerksManger>();
     game.perksPanel = window.root;
     game.perksManager = panel;

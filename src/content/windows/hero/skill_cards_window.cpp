@@ -1,5 +1,4 @@
 #include "content/windows/hero/hero_windows.h"
-#include "content/windows/hero/star_burst.h"
 #include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/animator.h"
@@ -75,7 +74,7 @@ void AddSkillCardsWindow(GamePlayController& game) {
     screen.SetActive(false);
     screen.Add<RoundSkillsWindow>().roundSkillsManager = manager;
     manager.mainPanel = screen;
-    AddBackdrop(screen, 0.75f);
+    AddBackdrop(screen, 0.9f);
     AddRibbon(screen, "cards.title", Centered(Pin::kCenter, {0, 280}, {400, 72}), Tone::Purple);
     AddLabel(screen, "cards.subtitle", Centered(Pin::kCenter, {0, 218}, {480, 34}));
 

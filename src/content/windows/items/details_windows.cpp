@@ -144,7 +144,7 @@ ItemDetailsWindow& AddTradeDetails(Object& tradeWindow) {
 
     Object& deal = AddRow(popup.column, "Deal", Sized(0, kButtonHeight), 14);
     details.priceText = AddChip(deal, "Price", Sized(170, 50), "Money").amountText;
-    details.tradeButton = AddButton(deal, "Trade", Sized(0, 0), {.tone = Tone::Gold, .writable = true});
+    details.tradeButton = CelebrateTaps(AddButton(deal, "Trade", Sized(0, 0), {.tone = Tone::Gold, .writable = true}));
     details.tradeButtonText = ButtonText(*details.tradeButton);
     return details;
 }

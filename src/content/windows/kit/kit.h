@@ -17,6 +17,7 @@
 #include "content/windows/kit/panels.h"
 #include "content/windows/kit/skin.h"
 #include "content/windows/kit/slots.h"
+#include "content/windows/kit/star_burst.h"
 #include "content/windows/kit/window.h"
 #include "content/windows/kit/world_widgets.h"
 #include "engine/scene/object.h"

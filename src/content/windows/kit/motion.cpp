@@ -26,6 +26,10 @@ void PopIn::OnDisable() {
     object().SetLocalScale(1);
 }
 
+void Fleeting::OnEnable() {
+    After(seconds_, [this] { object().SetActive(false); });
+}
+
 void IdleMotion::OnFrame() {
     const float swing = std::sin(Time::RealNow() * 5);
     switch (kind_) {

@@ -21,6 +21,17 @@ private:
     RoutineHandle popping_;
 };
 
+/// Hides its object some time after it was shown.
+class Fleeting : public Component {
+public:
+    explicit Fleeting(float seconds) : seconds_(seconds) {}
+
+private:
+    void OnEnable() override;
+
+    float seconds_;
+};
+
 /// Keeps an element moving gently, paused or not, to draw the eye.
 class IdleMotion : public Component {
 public:

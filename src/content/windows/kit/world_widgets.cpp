@@ -9,13 +9,36 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/core/localization/localization_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "game/core/data/tags.h"
 
 namespace tide {
+namespace {
+
+/// Fades a sign out before it slides under the top row of the heads-up display.
+float BelowTopRow(const Rect& onScreen) {
+    constexpr float kGoneAt = 56, kWholeAt = 100;
+    return InverseLerp(kGoneAt, kWholeAt, (Camera::ScreenSize().y - onScreen.max.y) / Canvas::ScreenScale());
+}
+
+/// Lets the hero show through a bubble that he walks behind.
+float ClearOfHero(const Rect& onScreen) {
+    constexpr float kFaintest = 0.25f, kFadeWidth = 20;
+    const Object* hero = FindWithTag(tags::kPlayer);
+    if (!hero) return 1;
+    const Vec2 chest(Camera::Main().WorldToScreen(hero->Position() + kUp));
+    const float gap = Length(chest - glm::clamp(chest, onScreen.min, onScreen.max)) / Canvas::ScreenScale();
+    return Lerp(kFaintest, 1.0f, InverseLerp(0.0f, kFadeWidth, gap));
+}
+
+}  // namespace
 
 Object& AddWorldCanvas(Object& parent, std::string name, Vec3 localPosition, Vec2 size) {
     Object& canvas = AddElement(parent, std::move(name), Sized(size.x, size.y));
     canvas.SetLocalPosition(localPosition);
     canvas.Add<Canvas>().space = CanvasSpace::World;
+    canvas.Get<Canvas>()->opacityAt = BelowTopRow;
     return canvas;
 }
 
@@ -23,6 +46,7 @@ Object& AddGroundCanvas(Object& parent, std::string name, Vec3 localPosition, Ve
     Canvas& canvas = *AddWorldCanvas(parent, std::move(name), localPosition, size).Get<Canvas>();
     canvas.facesCamera = false;
     canvas.depthTested = true;
+    canvas.opacityAt = nullptr;
     canvas.object().SetRotation(Euler(90, 0, 0));
     return canvas.object();
 }
@@ -39,6 +63,7 @@ Object& AddBubble(Object& parent, std::string name, Vec3 localPosition, Vec2 siz
     constexpr float kTailLength = 11;
     Object& bubble = AddWorldCanvas(parent, std::move(name), localPosition, size);
     bubble.Get<Element>()->pivot = {0.5f, -kTailLength / size.y};
+    bubble.Get<Canvas>()->opacityAt = [](const Rect& place) { return BelowTopRow(place) * ClearOfHero(place); };
     bubble.Add<Image>(SurfaceSprite(Surface::Bubble));
     const Image& tail = AddImage(bubble, "Tail", Pinned(Pin::kBottom, {0, -kTailLength}, {28, 18}), BubbleTailSprite());
     tail.object().Get<Element>()->ignoresLayout = true;

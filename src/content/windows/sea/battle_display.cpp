@@ -18,15 +18,16 @@ struct ShipCard {
 
 ShipCard AddShipCard(Object& row, std::string name, Tone tone) {
     Object& card = AddPanel(row, std::move(name), Sized(0, 0), Surface::Shade);
-    Slider& bar = AddBar(card, "Health", BottomStrip(26, {80, 0, 10, 10}), tone);
-    return {AddIcon(card, {}, Pinned(Pin::kLeft, {2, 2}, {78, 78})),
-            AddText(card, "Name", TopStrip(32, {82, 7, 8, 0}), kLabelText.Left().OneLine()), bar, AddBarText(bar)};
+    Slider& bar = AddBar(card, "Health", BottomStrip(22, {54, 0, 6, 6}), tone);
+    return {AddIcon(card, {}, Pinned(Pin::kLeft, {-2, 2}, {58, 58})),
+            AddText(card, "Name", TopStrip(26, {57, 2, 6, 0}), kLabelText.Size(19).Left().OneLine()), bar,
+            AddBarText(bar)};
 }
 
 Prefab CannonIcon() {
     return {"CannonIcon", [](Object& root) {
                 UIContainerWithReload& icon = root.Add<UIContainerWithReload>();
-                icon.itemIcon = MakeSlot(root, Sized(64, 64)).icon;
+                icon.itemIcon = MakeSlot(root, Sized(52, 52)).icon;
                 icon.reloadLayer =
                     AddImage(root, "Reload", Filling(3), SurfaceSprite(Surface::Plain), palette::kInk.WithAlpha(0.6f));
                 icon.reloadLayer->fill = ImageFill::Vertical;
@@ -44,8 +45,11 @@ void AddAdvice(GamePlayController& game, Object& screen) {
     ShowOnHudWhile(game, hint.object(),
                    [&game] { return IsAfloat(game.playerShip) && IsAfloat(game.playerShip->Get<Ship>()->target); });
 
-    Object& notice = AddPanel(screen, "Sunk", Pinned(Pin::kTop, {0, -216}, {420, 72}), Surface::Shade);
-    AddLabel(notice, "sea.sunk", Filling(8), kLabelText);
+    Object& notice = AddPanel(screen, "Sunk", Pinned(Pin::kTop, {0, -164}, {400, 170}), Surface::Shade);
+    notice.Add<PopIn>();
+    AddLabel(notice, "sea.sunk", TopStrip(72, {16, 10}), kLabelText);
+    AddButton(notice, "LimpHome", Pinned(Pin::kBottom, {0, 14}, {220, 64}), {.key = "sea.home", .icon = "home"})
+        .onClick.Subscribe(game.scenesController.Get(), &ScenesController::GoToBase);
     ShowOnHudWhile(game, notice, [&game] { return game.playerShip && !IsAfloat(game.playerShip); });
 }
 
@@ -58,7 +62,8 @@ void AddSeaBattleDisplay(GamePlayController& game) {
     game.shipBattleUIController = display;
     display.root = screen;
 
-    Object& sides = AddRow(screen, "Sides", Pinned(Pin::kTop, {0, -162}, {516, 78}));
+    // In the top row, which the level and the money leave free at sea.
+    Object& sides = AddRow(screen, "Sides", Pinned(Pin::kTop, {0, -10}, {400, 56}), 6);
     const ShipCard player = AddShipCard(sides, "Player", Tone::Green);
     display.playerShipIcon = player.icon;
     display.playerShipName = player.name;
@@ -72,12 +77,11 @@ void AddSeaBattleDisplay(GamePlayController& game) {
 
     // Up the edge, as the player's ship keeps to the lower middle.
     display.cannonIconsContainer =
-        AddColumn(screen, "Cannons", Pinned(Pin::kBottomLeft, {14, 64}, {64, 420}), 6, Pin::kBottom);
+        AddColumn(screen, "Cannons", Pinned(Pin::kBottomLeft, {12, 64}, {52, 420}), 6, Pin::kBottom);
     display.cannonIconPrefab = CannonIcon();
     AddAdvice(game, screen);
 
-    AddButton(screen, "SailHome", Pinned(Pin::kTopLeft, {14, -14}, {170, 56}),
-              {.key = "sea.home", .icon = "home", .tone = Tone::Blue, .fontSize = 22})
+    AddButton(screen, "SailHome", Pinned(Pin::kTopLeft, {12, -12}, {52, 54}), {.icon = "home"})
         .onClick.Subscribe(game.scenesController.Get(), &ScenesController::GoToBase);
 }
 

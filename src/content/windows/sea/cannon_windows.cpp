@@ -1,6 +1,8 @@
 #include "content/windows/sea/cannon_windows.h"
 
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "content/windows/kit/kit.h"
 #include "game/core/controller/game_play_controller.h"
@@ -10,21 +12,43 @@
 namespace tide {
 namespace {
 
+/// Stands the slots along both rails of the deck plan: to starboard and to port by turns, from bow to stern.
+class GunDeckLayout : public Layout {
+public:
+    Vec2 Fit(Vec2 size, std::span<Element* const>) const override { return size; }
+
+    std::vector<Rect> Arrange(Vec2 size, std::span<Element* const> children) const override {
+        constexpr Vec2 kHalfSlot{46, 46};
+        constexpr float kRail = 112, kPitch = 98;
+        const Vec2 waist = size / 2.0f - Vec2(0, 20);
+        const int rows = (static_cast<int>(children.size()) + 1) / 2;
+        std::vector<Rect> places;
+        for (int slot = 0; slot < std::ssize(children); ++slot) {
+            const int row = slot / 2;
+            const Vec2 middle = waist + Vec2(slot % 2 == 0 ? kRail : -kRail, kPitch * ((rows - 1) / 2.0f - row));
+            places.push_back({middle - kHalfSlot, middle + kHalfSlot});
+        }
+        return places;
+    }
+};
+
 Prefab CannonSlot() {
     return {"CannonSlot", [](Object& root) {
                 root.Add<Element>();
                 CannonSlotUI& slot = root.Add<CannonSlotUI>();
-                slot.emptySlot = AddPanel(root, "Empty", Filling(), Surface::Well);
-                AddIcon(*slot.emptySlot, "IronCannon", Filling(18)).color = palette::kInk.WithAlpha(0.15f);
+                slot.emptySlot = AddPanel(root, "Empty", Filling(), Surface::Shade);
+                AddImage(*slot.emptySlot, "Frame", Filling(), SurfaceSprite(Surface::Frame), kWhite.WithAlpha(0.7f));
+                Image& ghost = AddIcon(*slot.emptySlot, "IronCannon", Filling(16));
+                ghost.color = kWhite.WithAlpha(0.3f);
                 const SlotParts fitted = AddSlot(root, "Fitted", Filling());
                 fitted.frame.color = palette::kGold;
                 slot.equippedSlot = MakeButton(fitted.frame.object()).object();
+                slot.equippedSlot->Add<PopIn>(1.5f);
                 slot.icon = fitted.icon;
 
-                // Slots lie to starboard and to port by turns.
-                const bool starboard = root.SiblingIndex() % 2 == 0;
-                AddLabel(root, starboard ? "harbor.starboard" : "harbor.port", BottomStrip(22, 6),
-                         kSmallText.OneLine());
+                // The guns to port point the other way.
+                if (root.SiblingIndex() % 2 == 0) return;
+                for (Image* gun : {&ghost, &fitted.icon}) gun->object().SetLocalScale({-1, 1, 1});
             }};
 }
 
@@ -71,8 +95,10 @@ void AddRecipeDialog(CannonCraftUI& foundry) {
 void AddSelectedCannon(CannonCraftUI& foundry, Object& column) {
     foundry.selectedName = AddText(column, "Name", Sized(0, 40), kHeadingText);
     Object& stage = AddPanel(column, "Stage", Sized(0, 0), Surface::Well);
-    AddSunburst(stage, Sized(230, 230));
-    foundry.selectedIcon = AddIcon(stage, {}, Sized(170, 170));
+    stage.Get<Element>()->clipsChildren = true;
+    AddSunburst(stage, Sized(480, 480));
+    foundry.selectedIcon = AddIcon(stage, {}, Sized(210, 210));
+    foundry.selectedIcon->object().Add<IdleMotion>(IdleMotion::Kind::Bob);
 
     Object& statistics = AddGrid(column, "Statistics", Sized(0, 136), 2, {224, 64});
     foundry.damageValue = AddStatistic(statistics, "foundry.damage", "Bomb");
@@ -123,13 +149,17 @@ CannonManagerUI& AddCannonWindows(GamePlayController& game) {
 
     Object& column = AddColumn(window.body, "Column", Filling(), 8);
     AddLabel(column, "harbor.cannons.fitted", Sized(0, 32), kBodyText);
-    fitting.cannonSlotsParent = FitContent(AddGrid(column, "Slots", Sized(0, 110), 4, {106, 104}));
-    fitting.cannonSlotsParent->Get<GridLayout>()->alignment = Pin::kCenter;
+    Object& deck = AddElement(column, "Deck", Sized(0, 400));
+    AddIcon(deck, "deck_plan", Sized(458, 458));
+    AddLabel(deck, "harbor.port", Pinned(Pin::kTopLeft, {16, -12}, {140, 30}), kLabelText.Left().OneLine());
+    AddLabel(deck, "harbor.starboard", Pinned(Pin::kTopRight, {-16, -12}, {140, 30}), kLabelText.Right().OneLine());
+    fitting.cannonSlotsParent = AddElement(deck, "Slots");
+    fitting.cannonSlotsParent->Add<GunDeckLayout>();
     fitting.cannonSlotPrefab = CannonSlot();
 
     AddLabel(column, "harbor.cannons.stored", Sized(0, 32), kBodyText);
     ScrollView& stored = AddScrollView(column, "Stored", Sized(0, 0));
-    fitting.inventoryListParent = AddScrollGrid(stored, "Cannons", 4, {96, 96});
+    fitting.inventoryListParent = AddScrollGrid(stored, "Cannons", 5, {81, 81});
     fitting.inventoryItemPrefab = StoredCannon();
     fitting.noCannonsNotice = AddLabel(stored.object(), "harbor.cannons.none", Filling(24), kBodyText).object();
 

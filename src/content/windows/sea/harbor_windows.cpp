@@ -60,6 +60,8 @@ RepairUI& AddRepairWindow(GamePlayController& game) {
     repair.repairButton = AddButton(offer, "Pay", Pinned(Pin::kBottom, {0, 2}, {260, 68}),
                                     {.key = "harbor.repair", .icon = "repair", .tone = Tone::Gold});
 
+    CelebrateTaps(*repair.repairButton);
+
     Object& done = AddElement(window.body, "Repaired");
     repair.repairedPanel = done;
     repair.fillingShipIcon = AddImage(done, "Mended", picture);
@@ -71,10 +73,9 @@ RepairUI& AddRepairWindow(GamePlayController& game) {
 }
 
 void AddShipDetails(ShipManagerUI& harbor, Object& details) {
-    Object& stage = AddPanel(details, "Stage", Sized(0, 0), Surface::Plain);
-    stage.Get<Image>()->color = palette::kSky;
-    AddImage(stage, "Sea", BottomStrip(64), SurfaceSprite(Surface::Plain), palette::kShallows);
-    harbor.shipIcon = AddIcon(stage, {}, Filling({0, 6, 0, 14}));
+    Object& stage = AddElement(details, "Stage", Sized(0, 0));
+    AddIcon(stage, "harbor_view", Sized(458, 458));
+    harbor.shipIcon = AddIcon(stage, {}, Filling({0, 22, 0, 8}));
     harbor.shipIcon->object().Add<IdleMotion>(IdleMotion::Kind::Bob);
     harbor.shipNameText = AddText(stage, "Name", TopStrip(40, {14, 6, 250, 0}), kTitleText.Left().OneLine());
 

@@ -48,7 +48,7 @@ ArmorRow AddArmorRow(Object& list, const ArmorOffer& offer, const ArmorPicture& 
     AddIcon(value, "shield", Sized(28, 28));
     row.value = AddText(value, "Number", Sized(0, 30), kBodyText.Left());
 
-    row.button = AddButton(card, "Buy", Sized(128, 62), {.tone = Tone::Gold});
+    row.button = CelebrateTaps(AddButton(card, "Buy", Sized(128, 62), {.tone = Tone::Gold}));
     Object& face = row.button->object();
     row.buy = AddRow(face, "Price", Filling({10, 4, 10, 10}), 2);
     AddIcon(*row.buy, "cash", Sized(38, 38));

@@ -117,6 +117,7 @@ void DailyRewardManager::DrawCell(const RewardData& reward, bool claimable) cons
     if (!cell) return;
     cell->rewardButton->interactable = claimable;
     cell->shine->SetActive(claimable);
+    cell->claimedMark->SetActive(reward.claimed);
     cell->rewardIcon->sprite = reward.icon;
     cell->rewardIcon->color = reward.claimed ? kClaimedTint : claimable ? kWhite : kLockedTint;
     cell->dayText->text = reward.claimed ? Localized("0079") : fmt::format("{}{}", Localized("0078"), reward.day);

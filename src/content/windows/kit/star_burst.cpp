@@ -1,14 +1,19 @@
-#include "content/windows/hero/star_burst.h"
+#include "content/windows/kit/star_burst.h"
 
 #include "content/windows/kit/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 
 namespace tide {
+namespace {
+
+constexpr float kSeconds = 0.9f;
+
+}  // namespace
 
 Prefab StarBurstPrefab(float reach) {
     return {"StarBurst", [reach](Object& root) {
                 constexpr int kStars = 10;
-                constexpr float kSeconds = 0.9f;
                 Element::Of(root).ignoresLayout = true;
                 Clip burst(kSeconds);
                 for (int index = 0; index < kStars; ++index) {
@@ -25,6 +30,17 @@ Prefab StarBurstPrefab(float reach) {
                 machine.Add("Burst", burst);
                 root.Add<Animator>(machine).realTime = true;
             }};
+}
+
+Button& CelebrateTaps(Button& button) {
+    button.onClick.Subscribe(&button, [] {
+        Object& root = Object::Create("Celebration");
+        Object& spot = AddElement(AddScreen(root, "Screen", CanvasOrder::kToast), "Spot", Sized(1, 1));
+        Element::Of(spot).MoveToScreenPoint(Input::GetPointer().position);
+        Instantiate(StarBurstPrefab(110), spot);
+        Destroy(root, kSeconds);
+    });
+    return button;
 }
 
 }  // namespace tide
