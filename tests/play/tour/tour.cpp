@@ -1,5 +1,6 @@
 #include "tests/play/tour/tour.h"
 
+#include <filesystem>
 #include <utility>
 
 #include <fmt/format.h>
@@ -38,6 +39,7 @@ void Tour::Begin(std::string leg) {
     Continue(std::move(leg));
     player.Restart();
     SaveSystem::DeleteAllData();
+    std::filesystem::remove(player.DataFolder() / "DailyRewardData.json");
 }
 
 void Tour::Begin(std::string leg, const PreparedSave& save) {
