@@ -50,8 +50,7 @@ void Autoplayer::Shot(std::string_view name) {
 void Autoplayer::SavePicture(std::string_view name) {
     if (shotFolder_.empty()) return;
     Draw();
-    const Status saved =
-        SavePng(Graphics::Current().Screenshot(), shotFolder_ / fmt::format("{}.png", name));
+    const Status saved = SavePng(Graphics::Current().Screenshot(), shotFolder_ / fmt::format("{}.png", name));
     if (!saved) throw Stuck(saved.Error());
 }
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "content/art/palette.h"
-#include "engine/render/particles.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/particles.h"
 
 namespace tide::effects {
 namespace {

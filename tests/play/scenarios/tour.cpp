@@ -11,8 +11,8 @@ SCENARIO(tour) {
     player.onInterrupted = [&player] { DismissFightPopups(player); };
     for (const char* language : {"en", "ru", "uz"}) {
         tour.Speak(language);
-        for (const auto leg : {TourOpening, TourTutorial, TourQuests, TourVillage, TourBag, TourWorkbenchAndStore, TourDefences, TourIslands,
-                               TourDungeon, TourSea, TourWorkshop}) {
+        for (const auto leg : {TourOpening, TourTutorial, TourQuests, TourVillage, TourBag, TourWorkbenchAndStore,
+                               TourDefences, TourIslands, TourDungeon, TourSea, TourWorkshop}) {
             leg(tour);
         }
     }

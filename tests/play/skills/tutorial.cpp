@@ -194,6 +194,8 @@ bool FollowFinger(Autoplayer& player) {
 bool AnswerPrompt(Autoplayer& player) {
     for (Object* claim : {&Game().claimButton->object(), FindNamed("ClaimCraftedItem")}) {
         if (!claim || !claim->IsActive() || !player.CanTap(*claim)) continue;
+        player.Wait(0.4f);
+        ShotOfTask(player, "reward");
         player.Tap(*claim);
         return true;
     }

@@ -64,8 +64,9 @@ void VisitBuildings(Tour& tour) {
     tour.Stop("upgrade");
     player.Tap("BuildingUpgrade/Close");
 
-    for (const auto& [name, place] : {std::pair("islet", home::kIslet), std::pair("kiln", home::kKiln.zone),
-                                      std::pair("mines", home::kIronMiner.zone), std::pair("quarry", home::kArmyMuster)}) {
+    for (const auto& [name, place] :
+         {std::pair("islet", home::kIslet), std::pair("kiln", home::kKiln.zone),
+          std::pair("mines", home::kIronMiner.zone), std::pair("quarry", home::kArmyMuster)}) {
         player.WalkTo(place, 1);
         tour.Stop(name);
     }

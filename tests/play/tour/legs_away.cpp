@@ -6,18 +6,18 @@
 #include "engine/ui/canvas.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/player/character/player.h"
+#include "game/quests/data/quest_data.h"
 #include "game/sea/ships/ship_controller.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/skills/fighting.h"
 #include "tests/play/skills/island.h"
 #include "tests/play/skills/progression.h"
+#include "tests/play/skills/questing.h"
 #include "tests/play/skills/sailing.h"
 #include "tests/play/skills/travel.h"
 #include "tests/play/skills/tutorial.h"
 #include "tests/play/tour/tour.h"
 #include "tests/support/prepared_save.h"
-#include "tests/play/skills/questing.h"
-#include "game/quests/data/quest_data.h"
 
 namespace tide {
 namespace {
@@ -137,8 +137,7 @@ void TourDungeon(Tour& tour) {
     player.Expect(FightThroughDungeon(player, false), "to outlive the spiders");
     const Vec3 lair = FindNamed("Boss")->Position();
     player.KeepOn(
-        "the boss's entrance", [&] { return player.IsShown("BossBar"); },
-        [&] { player.StepToward(lair); });
+        "the boss's entrance", [&] { return player.IsShown("BossBar"); }, [&] { player.StepToward(lair); });
     tour.Stop("boss");
     FightFor(tour, 5, "boss_fight");
 }

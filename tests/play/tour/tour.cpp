@@ -7,13 +7,13 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "game/core/save/save_system.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/skills/travel.h"
 #include "tests/play/tour/proofreading.h"
 #include "tests/support/prepared_save.h"
-#include "engine/scene/scenes.h"
 
 namespace tide {
 

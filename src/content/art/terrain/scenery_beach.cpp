@@ -16,11 +16,13 @@ Prop SailShelter() {
         b.Mirrored([&] {
             b.Paint(kWoodDark).Tube({kHalfWidth, 0, -0.9f}, {-0.2f, kRidge + 0.3f, -0.9f}, 0.06f, 0.05f, 4);
             for (int cloth = 0; cloth < kCloths; ++cloth) {
-                const float front = kDepth * (static_cast<float>(cloth) / kCloths - 0.5f), back = front + kDepth / kCloths;
+                const float front = kDepth * (static_cast<float>(cloth) / kCloths - 0.5f),
+                            back = front + kDepth / kCloths;
                 const Vec3 top = kUp * kRidge, sag{0.42f, 0.6f, 0}, hem = kRight * kHalfWidth;
                 b.Paint(cloth % 2 ? kFriend : kCloth);
                 for (const auto& [from, to] : {std::pair(top, sag), std::pair(sag, hem)}) {
-                    b.Sheet({from + kForward * front, from + kForward * back, to + kForward * back, to + kForward * front});
+                    b.Sheet(
+                        {from + kForward * front, from + kForward * back, to + kForward * back, to + kForward * front});
                 }
             }
         });
@@ -73,7 +75,9 @@ MeshPtr SandRipples() {
     return SharedMesh("SandRipples", [](MeshBuilder& b) {
         b.Paint(Lerp(kSand, kSandWet, 0.35f));
         for (const Vec3& middle : {Vec3(0, 0.01f, 0), Vec3(0.6f, 0.01f, 0.5f)}) {
-            b.At(middle, [&] { b.Mirrored([&] { b.Face({{0.8f, 0, 0}, {0, 0, 0.12f}, {0, 0, 0.34f}, {0.4f, 0, 0.26f}}); }); });
+            b.At(middle, [&] {
+                b.Mirrored([&] { b.Face({{0.8f, 0, 0}, {0, 0, 0.12f}, {0, 0, 0.34f}, {0.4f, 0, 0.26f}}); });
+            });
         }
     });
 }

@@ -1,11 +1,11 @@
 #include "content/art/effects.h"
 #include "content/art/terrain/scenery.h"
+#include "content/art/village/village_parts.h"
 #include "engine/navigation/nav_source.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
-#include "content/art/village/village_parts.h"
 
 namespace tide {
 

@@ -4,6 +4,7 @@
 #include "content/art/figures/figures.h"
 #include "content/art/palette.h"
 #include "content/prefabs/combat/projectiles.h"
+#include "content/prefabs/hero/before_the_crowd.h"
 #include "content/prefabs/pickups/drops.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/aim_constraint.h"
@@ -233,6 +234,7 @@ void AddHero(GamePlayController& game) {
     player.floatingJoystick = game.floatingJoystick;
 
     const HeroFigure figure = BuildHero(root.AddChild("Stance").Add<SmoothTurn>().object());
+    root.Add<BeforeTheCrowd>(*figure.body);
     AddBody(player);
     Dress(player, figure);
     GiveHands(player, combat);

@@ -118,7 +118,8 @@ int DepthInRock(const CryptMap& map, int column, int row) {
     int depth = kCaveReach + 1;
     for (int east = -kCaveReach; east <= kCaveReach; ++east) {
         for (int south = -kCaveReach; south <= kCaveReach; ++south) {
-            if (!map.IsRock(column + east, row + south)) depth = std::min(depth, std::max(std::abs(east), std::abs(south)));
+            if (!map.IsRock(column + east, row + south))
+                depth = std::min(depth, std::max(std::abs(east), std::abs(south)));
         }
     }
     return depth;

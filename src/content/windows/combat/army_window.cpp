@@ -21,7 +21,7 @@ void AddOffer(Object& column, BotsUpgrader& upgrader, const std::string& name, s
     parts.level = AddText(card, "Level", Pinned(Pin::kBottomLeft, {80, 12}, {140, 32}), kNoteText.Left());
     parts.value = AddText(card, "Value", Pinned(Pin::kRight, {-142, 2}, {84, 66}), kTitleText);
     parts.button = CelebrateTaps(AddButton(card, "Buy", Pinned(Pin::kRight, {-10, 1}, {128, 64}),
-                             {.icon = "cash", .tone = Tone::Gold, .writable = true}));
+                                           {.icon = "cash", .tone = Tone::Gold, .writable = true}));
     parts.cost = ButtonText(*parts.button);
     parts.button->onClick.Subscribe(&upgrader, [&upgrader, name] {
         upgrader.UpgradeButton(name);

@@ -1,10 +1,10 @@
+#include "content/windows/hud.h"
 #include "content/windows/items/item_widgets.h"
 #include "content/windows/items/item_windows.h"
 #include "content/windows/kit/kit.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/economy/crafting/scrolls_unlock_system.h"
 #include "game/player/progression/experience_controller.h"
-#include "content/windows/hud.h"
 
 namespace tide {
 namespace {

@@ -3,15 +3,15 @@
 #include "content/art/palette.h"
 #include "content/windows/kit/bars.h"
 #include "content/windows/kit/panels.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/core/localization/localization_manager.h"
-#include "engine/render/camera.h"
-#include "engine/scene/find.h"
 #include "game/core/data/tags.h"
+#include "game/core/localization/localization_manager.h"
 
 namespace tide {
 namespace {
@@ -22,14 +22,14 @@ float BelowTopRow(const Rect& onScreen) {
     return InverseLerp(kGoneAt, kWholeAt, (Camera::ScreenSize().y - onScreen.max.y) / Canvas::ScreenScale());
 }
 
-/// Lets the hero show through a bubble that he walks behind.
+/// Fades it in the same way, and also lets the hero show through it.
 float ClearOfHero(const Rect& onScreen) {
     constexpr float kFaintest = 0.25f, kFadeWidth = 20;
     const Object* hero = FindWithTag(tags::kPlayer);
-    if (!hero) return 1;
-    const Vec2 chest(Camera::Main().WorldToScreen(hero->Position() + kUp));
+    if (!hero) return BelowTopRow(onScreen);
+    const Vec2 chest(Camera::Main().WorldToScreen(hero->Position() + kUp * 1.2f));
     const float gap = Length(chest - glm::clamp(chest, onScreen.min, onScreen.max)) / Canvas::ScreenScale();
-    return Lerp(kFaintest, 1.0f, InverseLerp(0.0f, kFadeWidth, gap));
+    return BelowTopRow(onScreen) * Lerp(kFaintest, 1.0f, InverseLerp(0.0f, kFadeWidth, gap));
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ Slider& AddWorldBar(Object& parent, float height, Tone tone, float width) {
     Slider& bar = AddBar(AddWorldCanvas(parent, "Canvas", {0, height, 0}, {width, kThickness}), "Bar",
                          Sized(width, kThickness), tone);
     bar.SetValueSilently(1);
+    bar.object().GetInParent<Canvas>()->opacityAt = ClearOfHero;
     return bar;
 }
 
@@ -63,7 +64,7 @@ Object& AddBubble(Object& parent, std::string name, Vec3 localPosition, Vec2 siz
     constexpr float kTailLength = 11;
     Object& bubble = AddWorldCanvas(parent, std::move(name), localPosition, size);
     bubble.Get<Element>()->pivot = {0.5f, -kTailLength / size.y};
-    bubble.Get<Canvas>()->opacityAt = [](const Rect& place) { return BelowTopRow(place) * ClearOfHero(place); };
+    bubble.Get<Canvas>()->opacityAt = ClearOfHero;
     bubble.Add<Image>(SurfaceSprite(Surface::Bubble));
     const Image& tail = AddImage(bubble, "Tail", Pinned(Pin::kBottom, {0, -kTailLength}, {28, 18}), BubbleTailSprite());
     tail.object().Get<Element>()->ignoresLayout = true;
