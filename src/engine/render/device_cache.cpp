@@ -10,12 +10,19 @@ namespace {
 
 constexpr float kShadowTolerance = 0.14f;
 
+/// In bands, since a copy of a whole atlas page costs more to allocate than to fill.
 void UploadRows(const Bitmap& image, int from, int to) {
-    std::vector<Color32> rows(image.pixels.begin() + from * image.width, image.pixels.begin() + to * image.width);
-    for (Color32& pixel : rows) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    constexpr int kBandRows = 16;
+    std::vector<Color32> band;
+    for (int top = from; top < to; top += kBandRows) {
+        const int rows = std::min(kBandRows, to - top);
+        band.assign(image.pixels.begin() + top * image.width, image.pixels.begin() + (top + rows) * image.width);
+        for (Color32& pixel : band) {
+            if (pixel.a == 255) continue;
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, image.width, to - from, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ void BindDisplay(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-Bitmap ReadPixels(glm::ivec2 size) {
+Bitmap ReadDisplay(glm::ivec2 size) {
+    BindDisplay(size);
     Bitmap image(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int row = 0; row < size.y / 2; ++row) {

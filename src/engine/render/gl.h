@@ -77,8 +77,7 @@ bool DrawsInSoftware();
 
 /// Makes the display's own picture the one that is drawn in.
 void BindDisplay(glm::ivec2 size);
-/// Of the target, or the display, that is bound.
-Bitmap ReadPixels(glm::ivec2 size);
+Bitmap ReadDisplay(glm::ivec2 size);
 
 /// Feeds a shader input from memory, starting at `first`. Bytes are read as 0..1.
 void PointAttribute(GLuint location, int count, GLenum type, std::size_t stride, const void* first);

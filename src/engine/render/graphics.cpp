@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/render/device.h"
@@ -9,6 +11,14 @@
 
 namespace tide {
 namespace {
+
+/// A software rasteriser allocates and frees megabytes in every frame. Left to itself, the allocator hands them back to
+/// the system each time, and faulting them in again takes a quarter of a busy frame.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+}
 
 void DrawScene(Graphics::Device& device, DrawList list, const CanvasList& canvas) {
     const Vec2 size = device.scene->Size();
@@ -70,6 +80,7 @@ void Rehearse(Graphics::Device& device, float aspect) {
 }  // namespace
 
 Graphics::Graphics() : device_(std::make_unique<Device>()) {
+    if (DrawsInSoftware()) KeepFreedMemory();
     device_->samples = DrawsInSoftware() ? 1 : 4;
     // In software that takes some 8 ms of one core, which a small processor cannot spare.
     device_->blursEdges = std::thread::hardware_concurrency() >= 4;
@@ -110,8 +121,7 @@ void Graphics::Finish() {
 
 Bitmap Graphics::Screenshot() {
     if (!device_->scene) return {};
-    BindDisplay(device_->scene->Size());
-    Bitmap image = ReadPixels(device_->scene->Size());
+    Bitmap image = ReadDisplay(device_->scene->Size());
     for (Color32& pixel : image.pixels) pixel.a = 255;
     return image;
 }

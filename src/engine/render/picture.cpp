@@ -29,17 +29,22 @@ Bounds Extent(const std::vector<DrawItem>& items, const Mat4& view) {
     return box;
 }
 
-/// Averages blocks of pixels whose colours are multiplied by their alpha, and gives straight alpha.
-Bitmap Shrink(const Bitmap& large) {
-    Bitmap small(large.width / kOversampling, large.height / kOversampling);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            Color sum = kClear;
-            for (int i = 0; i < kOversampling * kOversampling; ++i) {
-                sum = sum +
-                      Unpack(large.At(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling));
+/// Reads the bound target a row at a time, averaging blocks of pixels whose colours are multiplied by their alpha.
+/// Gives straight alpha.
+Bitmap ReadShrunk(int size) {
+    constexpr int kBlock = kOversampling * kOversampling;
+    Bitmap small(size, size), band(size * kOversampling, kOversampling);
+    for (int y = 0; y < size; ++y) {
+        glReadPixels(0, y * kOversampling, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+        for (int x = 0; x < size; ++x) {
+            glm::ivec4 sum(0);
+            for (int i = 0; i < kBlock; ++i) {
+                const Color32 pixel = band.At(x * kOversampling + i % kOversampling, i / kOversampling);
+                sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
             }
-            if (sum.a > 0) small.At(x, y) = Pack(sum.Shade(1 / sum.a).WithAlpha(sum.a / Square(kOversampling)));
+            if (sum.w == 0) continue;
+            const Vec4 straight = Vec4(sum) / static_cast<float>(sum.w);
+            small.At(x, size - 1 - y) = Pack({straight.x, straight.y, straight.z, sum.w / (255.0f * kBlock)});
         }
     }
     return small;
@@ -74,7 +79,7 @@ Bitmap Paint(std::vector<DrawItem> items, const PictureView& pose) {
         models.DrawOutlines(opaque, 1);
     }
     models.DrawTransparent(transparent, eye);
-    return Shrink(ReadPixels(target.Size()));
+    return ReadShrunk(pose.size);
 }
 
 TexturePtr PaintLater(std::vector<DrawItem> items, const PictureView& view) {

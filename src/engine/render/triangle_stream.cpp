@@ -11,7 +11,7 @@ namespace {
 
 /// Few enough to be still in the processor's cache when they are drawn.
 constexpr std::uint32_t kVerticesPerDraw = 4096;
-constexpr int kDrawsPerHandover = 3;
+constexpr int kDrawsPerHandover = 6;
 
 /// Rises and falls smoothly between -1 and 1, once for each unit.
 float Wave(float phase) {

@@ -20,7 +20,8 @@ struct AtlasRegion {
 /// Packs small pictures in shelves onto large textures, so that many can be drawn in one batch.
 class Atlas {
 public:
-    static constexpr int kPageSize = 1024;
+    /// Little more than the largest picture needs, as a new page is cleared and uploaded within one frame.
+    static constexpr int kPageSize = 576;
 
     /// The picture must be smaller than a page.
     AtlasRegion Add(const Bitmap& picture);
