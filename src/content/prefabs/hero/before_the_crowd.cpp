@@ -14,7 +14,7 @@ namespace tide {
 namespace {
 
 /// Shrunk toward the eye by this much, a figure covers the same pixels, but lies before its neighbours.
-constexpr float kNearness = 0.9f;
+constexpr float kNearness = 0.85f;
 
 }  // namespace
 
