@@ -334,6 +334,15 @@ Prefab Wake() {
     return Looping("Wake", {foam, swell});
 }
 
+Prefab Contrail() {
+    return Looping("Contrail", {{.rate = 45,
+                                 .lifetime = {0.7f, 1.1f},
+                                 .area = Vec3(0.12f),
+                                 .speed = {0.1f, 0.4f},
+                                 .size = {0.5f, 0.8f},
+                                 .colorOverLife = {{0, kWhite.WithAlpha(0.6f)}, {1, kWhite.WithAlpha(0)}}}});
+}
+
 Prefab SwingTrail() {
     return Looping(
         "SwingTrail",

@@ -39,6 +39,8 @@ Prefab Smoke(Color color = Color::Hex(0xE8E8EE));
 Prefab Fire();
 /// Stars that twinkle about something worth having.
 Prefab Glitter(Color color = Color::Hex(0xFFE27A));
+/// A thin streak of vapour left in the air by something that flies.
+Prefab Contrail();
 /// Foam left on the water by a moving hull.
 Prefab Wake();
 /// Streaks left in the air by a swung blade.

@@ -194,9 +194,13 @@ void HideHudUnder(GamePlayController& game, Object& overlay) {
     overlay.Add<HudCover>(*Hud(game).Get<CanvasGroup>());
 }
 
+void HideHudSidesUnder(GamePlayController& game, Object& window) {
+    window.Add<HudEclipse>(Hud(game));
+}
+
 void ShareScreenWithHud(GamePlayController& game, Object& window) {
     AddBackdrop(AddScreen(window, "UnderHud", CanvasOrder::kHud - 1));
-    window.Add<HudEclipse>(Hud(game));
+    HideHudSidesUnder(game, window);
 }
 
 }  // namespace tide

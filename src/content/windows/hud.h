@@ -43,6 +43,9 @@ void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<boo
 /// Hides the whole display for as long as `overlay` is shown.
 void HideHudUnder(GamePlayController& game, Object& overlay);
 
+/// For a window that is not modal, and would leave slivers of the display's sides showing round it.
+void HideHudSidesUnder(GamePlayController& game, Object& window);
+
 /// For a window that is not modal, and lies between the task and the bag button: while it is open, the scene is
 /// dimmed, the joystick rests, and the sides of the display make way.
 void ShareScreenWithHud(GamePlayController& game, Object& window);

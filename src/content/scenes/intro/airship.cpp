@@ -114,7 +114,7 @@ void BuildAirship(Object& root) {
 
     ship.bombPrefab = FallingBombPrefab();
     ship.bombThrowingPos = root.AddChild("BombBay");
-    ship.flyParticle = effects::Attach(effects::Smoke(kWhite), root, {0, 0.4f, -gull.length / 2});
+    ship.flyParticle = effects::Attach(effects::Contrail(), root, {0, 0.4f, -gull.length / 2});
     ship.flameParticle = effects::Attach(effects::Fire(), hull, kBalloon + kUp * 0.6f);
     ship.flameParticle->object().SetLocalScale(2.6f);
     ship.explosion = effects::Explosion();

@@ -8,6 +8,7 @@
 #include "game/core/travel/dialog_window_controller.h"
 #include "game/core/travel/internet_controller.h"
 #include "game/core/travel/scenes_timer_script.h"
+#include "content/windows/hud.h"
 
 namespace tide {
 namespace {
@@ -44,6 +45,7 @@ PortalDialog AddPortalDialog(GamePlayController& game, std::string name, std::st
                                      .modal = false,
                                      .pin = Pin::kTop,
                                      .offset = {0, -110}});
+    HideHudSidesUnder(game, window.root);
     DialogWindowController& controller = window.root.Add<DialogWindowController>();
     controller.requestWaitPanel = AddPleaseWait(window.body, "RequestWait", "travel.checking");
     controller.actionDialog = AddColumn(window.body, "Action", Filling(), 10);

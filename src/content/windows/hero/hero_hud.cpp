@@ -54,7 +54,8 @@ void AddWeaponDisplay(GamePlayController& game) {
 }
 
 Text& AddCount(Button& button) {
-    return AddText(button.object(), "Count", Pinned(Pin::kTopLeft, {-4, 8}, {56, 28}), kLabelText.Left().OneLine());
+    Object& pill = AddPanel(button.object(), "Stock", Pinned(Pin::kTopLeft, {-10, 7}, {42, 28}), Surface::Bubble);
+    return AddText(pill, "Count", Filling({5, 2, 5, 4}), kHeadingText.Size(19).OneLine());
 }
 
 void AddSupplies(GamePlayController& game) {

@@ -22,7 +22,7 @@ void BuildSlot(Object& root) {
     Element::Of(root).SetPlacement(Sized(kCellSize.x, kCellSize.y));
     SlotButton& slot = root.Add<SlotButton>();
     slot.button = MakeTileButton(root);
-    slot.priceText = AddChip(root, "Price", BottomStrip(28, {2, 0}), "Money", Surface::Card).amountText;
+    slot.priceText = AddChip(root, "Price", BottomStrip(28, {2, 0}), "Money", Surface::Shade).amountText;
     slot.priceText->fontSize = 18;
 
     const SlotParts tile = AddItemTile(root, "Tile", TopStrip(kTileSide));

@@ -16,15 +16,17 @@
 namespace tide {
 namespace {
 
+using Rarity = ItemData_Scriptable::ItemRarity;
+
 struct ArmorPicture {
     const char* icon;
-    Color tint;
+    Rarity tile;
 };
 /// In the order of the catalogue.
 constexpr ArmorPicture kChestPictures[] = {
-    {"WoodArmor", kWhite}, {"IronArmor", kWhite}, {"SteelArmor", Color::Hex(0xFFD970)}};
+    {"WoodArmor", Rarity::Uncommon}, {"IronArmor", Rarity::Rare}, {"GoldArmor", Rarity::Epic}};
 constexpr ArmorPicture kHeadPictures[] = {
-    {"IronHelmet", Color::Hex(0xF0A670)}, {"IronHelmet", kWhite}, {"IronHelmet", Color::Hex(0xFFD970)}};
+    {"BronzeHelm", Rarity::Uncommon}, {"IronHelmet", Rarity::Rare}, {"GoldHelm", Rarity::Epic}};
 
 /// A tab that turns `window` to the panel of that name.
 template <class Tabbed>
@@ -39,7 +41,7 @@ Button& AddPanelTab(Tabbed& window, Object& tabs, const std::string& panel, cons
 
 ArmorRow AddArmorRow(Object& list, const ArmorOffer& offer, const ArmorPicture& picture) {
     Object& card = MakeRow(AddPanel(list, offer.armorName, Sized(0, 100)), 10, {12, 10});
-    AddSlot(card, "Picture", Sized(78, 78), picture.icon).icon.color = picture.tint;
+    AddSlot(card, "Picture", Sized(78, 78), picture.icon).frame.color = RarityColor(picture.tile);
 
     ArmorRow row;
     Object& words = AddColumn(card, "Words", Sized(0, 78), 0);
@@ -150,6 +152,7 @@ Object& AddWarehouseWindow(Object& parent, ResourceContainer& container, int wor
     AddLabel(stock, "warehouse.hint", Sized(0, 54), kBodyText);
     panel.collectResourceButton = AddButton(stock, "Collect", Sized(280, 72), {.key = "warehouse.collect"});
     panel.collectResourceButton->onClick.Subscribe(&panel, &WareHouseUpgrade::CollectResource);
+    CelebrateTaps(*panel.collectResourceButton);
     panel.collectPanel = stock;
 
     Object& upgrades = AddColumn(window.body, "Upgrades", page, 10);
