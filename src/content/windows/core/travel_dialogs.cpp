@@ -1,6 +1,7 @@
 #include "content/windows/core/travel_dialogs.h"
 
 #include "content/windows/core/network_hosts.h"
+#include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/animator.h"
 #include "game/core/controller/game_play_controller.h"
@@ -8,7 +9,6 @@
 #include "game/core/travel/dialog_window_controller.h"
 #include "game/core/travel/internet_controller.h"
 #include "game/core/travel/scenes_timer_script.h"
-#include "content/windows/hud.h"
 
 namespace tide {
 namespace {
