@@ -139,7 +139,8 @@ void TourDungeon(Tour& tour) {
     player.KeepOn(
         "the boss's entrance", [&] { return player.IsShown("BossBar"); }, [&] { player.StepToward(lair); });
     tour.Stop("boss");
-    FightFor(tour, 5, "boss_fight");
+    player.WalkTo(lair, 6);
+    FightFor(tour, 1.5f, "boss_fight");
 }
 
 void TourSea(Tour& tour) {
