@@ -11,8 +11,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/storage/files.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/core/scenes/scenes_controller.h"
 #include "tests/fuzz/saved_records.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/monkey/monkey.h"
@@ -28,6 +31,8 @@ using Save = std::map<std::string, Json>;
 
 constexpr int kStops = 4;
 constexpr int kTapsAtAStop = 5;
+constexpr float kSecondsAtAStop = 2;
+constexpr float kSecondsToArrive = 4;
 /// From the ends inward, so that a number that is refused gives way to the next, down to the field's own bound.
 constexpr double kLargeNumbers[] = {3e38, INT_MAX, 1e9, 1e8, 1e7, 1e6, 1e5, 1000, 100, 35, 16, 8, 3, 2, 1, 0};
 
@@ -56,17 +61,20 @@ struct Originals {
     std::vector<std::string> texts;
 
     Originals() {
-        std::set<std::pair<const SavedRecord*, std::string>> allFields;
+        std::set<std::pair<const SavedRecord*, std::string>> allFields, numberFields;
         std::set<std::string> allTexts;
         for (int stage = 0; stage < kStageCount; ++stage) {
             for (auto& [path, document] : saves.emplace_back(Played(stage))) {
                 Walk(document, "", [&, record = RecordIn(path)](const std::string& key, Json& value) {
                     allFields.emplace(record, key);
+                    if (value.is_number()) numberFields.emplace(record, key);
                     if (value.is_string()) allTexts.insert(value.get<std::string>());
                 });
             }
         }
         fields.assign(allFields.begin(), allFields.end());
+        // Most edits go to numbers: an emptied list or record takes all the odd values in it away.
+        for (int more = 0; more < 3; ++more) fields.insert(fields.end(), numberFields.begin(), numberFields.end());
         texts.assign(allTexts.begin(), allTexts.end());
     }
 
@@ -151,16 +159,33 @@ void Write(const Save& save, const Path& folder) {
 }
 
 /// Drops in at a few places, as walking there would take most of the run, and taps what is on offer.
+void LookAround(Autoplayer& player, Monkey& monkey) {
+    for (int stop = 0; stop < kStops; ++stop) {
+        const Object* place = monkey.PickPlace();
+        if (place && !IsAtSea()) player.Hero().Get<NavAgent>()->Warp(place->Position());
+        player.Wait(kSecondsAtAStop);
+        for (int tap = 0; tap < kTapsAtAStop; ++tap) monkey.TapSomething();
+        monkey.TapAWayOut();
+    }
+}
+
+/// At home, and then on a trip, the return from which runs the load chain again.
 void Play(Autoplayer& player, std::uint64_t seed) {
     Monkey monkey(player, seed);
     player.Launch();
     player.Wait(1);
-    for (int stop = 0; stop < kStops; ++stop) {
-        const Object* place = monkey.PickPlace();
-        if (place && !IsAtSea()) player.Hero().Get<NavAgent>()->Warp(place->Position());
-        player.Wait(1.5f);
-        for (int tap = 0; tap < kTapsAtAStop; ++tap) monkey.TapSomething();
-    }
+    LookAround(player, monkey);
+
+    constexpr void (ScenesController::*kTrips[])() = {&ScenesController::GoToWorld, &ScenesController::GoToDungeon,
+                                                      &ScenesController::GoToBattleShips};
+    ScenesController& scenes = *GamePlayController::Find()->scenesController;
+    Time::SetScale(1);
+    (scenes.*kTrips[seed % std::size(kTrips)])();
+    player.Wait(kSecondsToArrive);
+    LookAround(player, monkey);
+    Time::SetScale(1);
+    scenes.GoToBase();
+    player.Wait(kSecondsToArrive);
 }
 
 void CheckFiles(const Path& root, const std::string& dataFolder) {

@@ -1,5 +1,5 @@
 // The real game, saving as hard as it can in a process of its own, on a device that lets it down.
-// For 500 kills: unit_tests --gtest_filter='*Killed*' --gtest_repeat=50
+// For 500 kills: unit_tests --gtest_filter='SaveSafety.*Killed*' --gtest_repeat=50
 
 #include <atomic>
 #include <chrono>

@@ -33,7 +33,7 @@ namespace {
 /// A tag that is here more than once is the likelier for it.
 constexpr std::string_view kPlaceTags[] = {
     tags::kPortal,   tags::kPortal,    tags::kPortal,        tags::kStore,        tags::kStore,
-    tags::kStore,    tags::kStore,     tags::kEnemy,         tags::kEnemy,        tags::kEnemy,
+    tags::kPortal,   tags::kPortal,    tags::kEnemy,         tags::kEnemy,        tags::kEnemy,
     tags::kBuyZone,  tags::kProcessor, tags::kItemGenerator, tags::kItemReciever, tags::kMoneyHolder,
     tags::kTower,    tags::kHideable,  tags::kTree,          tags::kFruitTree,    tags::kMine,
     tags::kResource, tags::kWeapon,    tags::kExperience,    tags::kDestroyable,  tags::kResourceContainer};
@@ -102,7 +102,7 @@ void Monkey::Act() {
         player_.Wait(random_.Range(0.0f, 4.0f));
     } else if (!CanSteer() || roll < 0.35f) {
         TapSomething();
-    } else if (roll < 0.38f && !IsAtSea()) {
+    } else if (roll < 0.42f && !IsAtSea()) {
         CourtDeath();
     } else if (roll < 0.5f || IsAtSea()) {
         Wander();
@@ -121,15 +121,19 @@ void Monkey::TapSomething() {
         return player_.Drag(from, AnyPixel());
     }
 
-    // Buttons are tried in a random order, as asking whether each can be reached is slow.
     std::vector<Button*> buttons = FindAll<Button>();
     random_.Shuffle(buttons);
+    // Chance alone would seldom get to the button at the end of a chain of windows.
+    if (random_.Chance(0.5f)) {
+        std::ranges::stable_sort(buttons, {}, [this](Button* button) { return timesTapped_[button->object().Name()]; });
+    }
     const auto found =
         std::ranges::find_if(buttons, [this](Button* button) { return player_.CanTap(button->object()); });
     if (found == buttons.end()) return player_.Wait(0.3f);
     const Vec2 pixel = MiddleOf((*found)->object());
     Log::Info("The monkey taps {}", (*found)->object().Name());
     ++taps_;
+    ++timesTapped_[(*found)->object().Name()];
     if (random_.Chance(0.85f)) return player_.TapAt(pixel);
 
     // Faster than any window can answer.
@@ -248,6 +252,7 @@ void Monkey::ComeToItsSenses() {
         if (!isFree()) {
             if (TapAWayOut()) return;
             // A hand of cards or a lesson has to be answered; a cut scene, waited out.
+            if (GamePlayController::Find()->moveHint->IsActive()) player_.Push({0, 1});
             if (!CanSteer() || MissionPointerUI::ModalWindowsOpen() > 0) TapSomething();
             return player_.Wait(0.5f);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
 
     Autoplayer& player_;
     RandomSource random_;
+    std::map<std::string, int> timesTapped_;  ///< By the name of the button.
     int taps_ = 0, trips_ = 0, deaths_ = 0, relaunches_ = 0;
     bool wasAway_ = false, wasDead_ = false;
 };
