@@ -10,6 +10,7 @@ function(add_scenario name)
 endfunction()
 
 add_scenario(launch 1)
+add_scenario(walk 1)
 add_scenario(gather 1 2 3)
 add_scenario(tutorial 1 2 3)
 add_scenario(resume_late_tasks 1)

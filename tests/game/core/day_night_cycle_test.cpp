@@ -20,6 +20,8 @@ protected:
         const Wiring wiring;
         BuildHomeSky();
         cycle = FindFirst<DayNightCycle>();
+        cycle->timeOfDay = 12;
+        cycle->dayLengthInSeconds = 300;
         cycle->OnSunrise.Subscribe(&engine, [this] { events += "rise "; });
         cycle->OnSunset.Subscribe(&engine, [this] { events += "set "; });
     }

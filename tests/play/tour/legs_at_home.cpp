@@ -164,7 +164,7 @@ void TourDefences(Tour& tour) {
     tour.Stop("broken");
     player.Tap("BrokenItemPopup/Ok");
     CallSquad(player);
-    tour.Stop("night_fight");
+    tour.Stop("wave_fight");
     player.Expect(WinWave(player), "to survive the wave");
     CollectDrops(player);
     tour.Stop("new_level");

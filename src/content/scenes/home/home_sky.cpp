@@ -33,6 +33,9 @@ void BuildHomeSky() {
     Object& sky = Object::Create("Sky");
     sky.Add<Atmosphere>();
     auto& cycle = sky.Add<DayNightCycle>();
+    // A morning start and a long day keep the first chapter in the sun.
+    cycle.timeOfDay = 8;
+    cycle.dayLengthInSeconds = 600;
     cycle.sun = AddSkyLight(sky, "Sun");
     cycle.moon = AddSkyLight(sky, "Moon");
 
