@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/time.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -228,6 +229,14 @@ TEST_F(CameraRig, ANewTargetCancelsAnExitInProgress) {
     game.RunSeconds(1);
     EXPECT_TRUE(manager.IsBattleCameraActive());
     EXPECT_EQ(manager.battleTargetGroup->members[1].weight, 2);
+}
+
+TEST(Trips, OneThatBeginsOverTheOpenBagArrivesWithTimeRunning) {
+    TestGame game(PreparedSave{});
+    game->OpenInventory();
+    game->scenesController->GoToDungeon();
+    game.FinishTrip();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

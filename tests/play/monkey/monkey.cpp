@@ -110,6 +110,10 @@ void Monkey::Act() {
         Visit();
     }
     KeepCount();
+    // Otherwise the next relaunch would hide a load that never ends.
+    if (!IsLoading()) lastSeenLoaded_ = player_.SecondsPlayed();
+    player_.Expect(player_.SecondsPlayed() < lastSeenLoaded_.value_or(player_.SecondsPlayed()) + kPatience,
+                   "the loading window to close");
 }
 
 void Monkey::TapSomething() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     RandomSource random_;
     std::map<std::string, int> timesTapped_;  ///< By the name of the button.
     int taps_ = 0, trips_ = 0, deaths_ = 0, relaunches_ = 0;
+    std::optional<double> lastSeenLoaded_;
     bool wasAway_ = false, wasDead_ = false;
 };
 

@@ -77,7 +77,7 @@ void LoadingScreen::CallOffTrip() {
 }
 
 Routine LoadingScreen::FollowLoad() {
-    for (float elapsed = 0; !operation_->IsDone(); elapsed += Time::Delta()) {
+    for (float elapsed = 0; !operation_->IsDone(); elapsed += Time::RealDelta()) {
         const float target = Clamp01(operation_->Progress() / SceneLoad::kReady);
         if (!operation_->allowActivation) {
             loadingSlider->SetValue(Lerp(loadingSlider->Value(), target, elapsed / kBarEasingSeconds));

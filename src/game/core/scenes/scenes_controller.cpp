@@ -7,6 +7,7 @@
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/core/travel/scenes_timer_script.h"
+#include "game/economy/inventory/inventory_container.h"
 
 namespace tide {
 
@@ -19,6 +20,9 @@ std::optional<CurrentScene> KindOfScene(std::string_view sceneName) {
 }
 
 void ScenesController::OpenWindow(CurrentScene destination) {
+    // A portal's dialog can be tapped over the open bag, which stops time.
+    const Inventory_Container* bag = gamePlayController->inventory_Container;
+    if (bag && bag->object().IsActive()) gamePlayController->CloseInventory();
     loadingScreen->object().SetActive(true);
     loadingScreen->sceneType = destination;
     gamePlayController->currentScene = destination;
