@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/slider.h"
 #include "game/core/data/game_data.h"
+#include "game/core/data/tags.h"
 #include "game/player/enemies/defenders.h"
 #include "game/player/enemies/enemy_ai_controller.h"
 #include "game/player/enemies/patrols.h"
@@ -213,6 +214,18 @@ TEST(Patrol, WithoutDestinationsItSwitchesOff) {
     engine.RunSeconds(2);
     EXPECT_FALSE(patrol.IsEnabled());
     EXPECT_TRUE(engine.Logged("No patrol destinations set."));
+}
+
+TEST(Spawner, MakesAFigureAtOnceAndThenEveryTenSeconds) {
+    TestEngine engine;
+    EnemySpawner& spawner = Object::Create("Spawner").Add<EnemySpawner>();
+    spawner.spawnPos = Object::Create("Gate", {3, 0, 4});
+    spawner.enemyPrefab = {"Figure", [](Object& root) { root.SetTag(tags::kEnemy); }};
+    engine.RunSeconds(9.5f);
+    ASSERT_EQ(FindAllWithTag(tags::kEnemy).size(), 1u);
+    EXPECT_EQ(FindWithTag(tags::kEnemy)->Position(), Vec3(3, 0, 4));
+    engine.RunSeconds(11);
+    EXPECT_EQ(FindAllWithTag(tags::kEnemy).size(), 3u);
 }
 
 TEST(Watcher, ChasesWhatIsInItsConeAndThenGivesUp) {

@@ -22,7 +22,7 @@ void EnemyAIController::OnStart() {
 
 void EnemyAIController::OnFrame() {
     LookAround();
-    isPatrol_ ? Patrol() : Chase();
+    m_IsPatrol ? Patrol() : Chase();
 }
 
 void EnemyAIController::LookAround() {
@@ -31,49 +31,49 @@ void EnemyAIController::LookAround() {
         const Vec3 there = collider->object().Position();
         const float distance = Distance(here, there);
         if (Angle(object().Forward(), there - here) < viewAngle / 2) {
-            playerInRange_ = !Physics::Raycast(here + kUp, there - here, distance, obstacleMask);
-            if (playerInRange_) isPatrol_ = false;
+            m_playerInRange = !Physics::Raycast(here + kUp, there - here, distance, obstacleMask);
+            if (m_playerInRange) m_IsPatrol = false;
         }
-        if (distance > viewRadius) playerInRange_ = false;
-        if (playerInRange_) playerPosition_ = there;
+        if (distance > viewRadius) m_playerInRange = false;
+        if (m_playerInRange) m_PlayerPosition = there;
     }
 }
 
 void EnemyAIController::Patrol() {
     if (waypoints.empty()) return;
-    navMeshAgent->SetDestination(waypoints[currentWaypointIndex_]->Position());
+    navMeshAgent->SetDestination(waypoints[m_CurrentWaypointIndex]->Position());
     if (!HasArrived(*navMeshAgent)) return;
-    if (waitTime_ <= 0) {
-        currentWaypointIndex_ = (currentWaypointIndex_ + 1) % waypoints.size();
+    if (m_WaitTime <= 0) {
+        m_CurrentWaypointIndex = (m_CurrentWaypointIndex + 1) % waypoints.size();
         HeadForWaypoint();
     } else {
         Stop();
-        waitTime_ -= Time::Delta();
+        m_WaitTime -= Time::Delta();
     }
 }
 
 void EnemyAIController::Chase() {
-    if (!caughtPlayer_) {
+    if (!m_CaughtPlayer) {
         Move(speedRun, "Run");
-        navMeshAgent->SetDestination(playerPosition_);
+        navMeshAgent->SetDestination(m_PlayerPosition);
     }
     if (!HasArrived(*navMeshAgent)) return;
 
     const Object* player = FindWithTag(tags::kPlayer);
     const float distance = player ? Distance(object().Position(), player->Position()) : kGivesUpBeyond;
-    if (waitTime_ <= 0 && !caughtPlayer_ && distance >= kGivesUpBeyond) {
-        isPatrol_ = true;
+    if (m_WaitTime <= 0 && !m_CaughtPlayer && distance >= kGivesUpBeyond) {
+        m_IsPatrol = true;
         return HeadForWaypoint();
     }
     if (distance >= kStandsBeyond) Stop();
-    waitTime_ -= Time::Delta();
+    m_WaitTime -= Time::Delta();
 }
 
 void EnemyAIController::HeadForWaypoint() {
-    waitTime_ = startWaitTime;
+    m_WaitTime = startWaitTime;
     if (waypoints.empty()) return Stop();
     Move(speedWalk, "Walk");
-    navMeshAgent->SetDestination(waypoints[currentWaypointIndex_]->Position());
+    navMeshAgent->SetDestination(waypoints[m_CurrentWaypointIndex]->Position());
 }
 
 void EnemyAIController::Move(float speed, std::string_view trigger) {

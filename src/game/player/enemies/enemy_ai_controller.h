@@ -27,10 +27,10 @@ public:
     LayerMask obstacleMask;
     int Health = 0;
 
-    bool IsPatrolling() const { return isPatrol_; }
+    bool IsPatrolling() const { return m_IsPatrol; }
     void TakeDamage(int damage);
     /// From now on the chase neither takes a new aim nor ends.
-    void CaughtPlayer() { caughtPlayer_ = true; }
+    void CaughtPlayer() { m_CaughtPlayer = true; }
     /// Shrinks the watcher to nothing.
     void StartDieCoroutine();
 
@@ -45,12 +45,12 @@ private:
     void Move(float speed, std::string_view trigger);
     void Stop();
 
-    std::size_t currentWaypointIndex_ = 0;
-    Vec3 playerPosition_;
-    float waitTime_ = 0;
-    bool playerInRange_ = false;
-    bool isPatrol_ = true;
-    bool caughtPlayer_ = false;
+    std::size_t m_CurrentWaypointIndex = 0;
+    Vec3 m_PlayerPosition;
+    float m_WaitTime = 0;
+    bool m_playerInRange = false;
+    bool m_IsPatrol = true;
+    bool m_CaughtPlayer = false;
 };
 
 }  // namespace tide
