@@ -23,7 +23,7 @@ bool LoadWhole(const Path& path, TutorialData& record) {
 }  // namespace
 
 void SaveController::SaveTutorialData() {
-    SaveSystem::Save(save_files::kTutorial, gamePlayController->tutorialScript->tutorialSavedData);
+    SaveSystem::Save(save_files::kTutorial, gamePlayController->tutorialScript->tutorialSavedData, "Tutorial Saved");
 }
 
 void SaveController::LoadTutorialData() {

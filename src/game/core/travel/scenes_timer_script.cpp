@@ -25,6 +25,20 @@ std::string ClockText(TimeSpan span) {
 
 }  // namespace
 
+const ScenesTimerScript::TripLogLines ScenesTimerScript::kIslandLines{
+    .notRecorded = "[ScenesTimer] SaveLastTimeOfIsland skipped (no time source).",
+    .unreachable = "[ScenesTimer] Island check: time source unreachable.",
+    .ready = "[ScenesTimer] Island ready",
+    .notReady = "[ScenesTimer] Island not ready",
+};
+
+const ScenesTimerScript::TripLogLines ScenesTimerScript::kDungeonLines{
+    .notRecorded = "[ScenesTimer] SaveLastTimeOfDungeon skipped (no time source).",
+    .unreachable = "[ScenesTimer] Dungeon check: time source unreachable.",
+    .ready = "[ScenesTimer] Dungeon ready",
+    .notReady = "[ScenesTimer] Dungeon not ready",
+};
+
 void ScenesTimeData::Describe(Fields& fields) {
     fields("dungeonTime", dungeonTime);
     fields("islandTime", islandTime);
@@ -63,7 +77,7 @@ Routine ScenesTimerScript::RecordReturn(Trip* trip) {
     std::optional<DateTime> now;
     co_await AskForTime(&now);
     if (!now) {
-        Log::Warning("[ScenesTimer] SaveLastTimeOf{} skipped (no time source).", trip->name);
+        Log::Warning("{}", trip->log.notRecorded);
         co_return;
     }
     trip->lastReturn = *now;
@@ -91,15 +105,15 @@ Routine ScenesTimerScript::CheckTimer(Trip* trip, Ref<Object> dialog, TimeSpan c
 
     if (!now) {
         internet.OpenNoNetworkPanel();
-        if (reachable) Log::Warning("[ScenesTimer] {} check: time source unreachable.", trip->name);
+        if (reachable) Log::Warning("{}", trip->log.unreachable);
     } else if (*now - trip->lastReturn >= cooldown) {
         window.SetActionDialog();
-        Log::Info("[ScenesTimer] {} ready", trip->name);
+        Log::Info("{}", trip->log.ready);
     } else {
         window.SetWaitingDialog();
         trip->countdown.Stop();
         trip->countdown = Start(CountDown(trip->lastReturn + cooldown, dialog, timerText));
-        Log::Info("[ScenesTimer] {} not ready", trip->name);
+        Log::Info("{}", trip->log.notReady);
     }
 }
 

@@ -43,9 +43,16 @@ public:
     Routine SaveLastTimeOfDungeon();
 
 private:
+    struct TripLogLines {
+        std::string_view notRecorded;
+        std::string_view unreachable;
+        std::string_view ready;
+        std::string_view notReady;
+    };
+
     /// What differs between the two kinds of trip.
     struct Trip {
-        std::string_view name;
+        TripLogLines log;
         DateTime lastReturn;
         RoutineHandle countdown;
     };
@@ -57,8 +64,11 @@ private:
     Routine RecordReturn(Trip* trip);
     bool SaveTimes() const;
 
-    Trip island_{"Island"};
-    Trip dungeon_{"Dungeon"};
+    static const TripLogLines kIslandLines;
+    static const TripLogLines kDungeonLines;
+
+    Trip island_{kIslandLines};
+    Trip dungeon_{kDungeonLines};
 };
 
 }  // namespace tide
