@@ -61,8 +61,9 @@ bool WriteWorkbook(const std::vector<Row>& table, const char* path) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Localization");
     bool written = true;
     for (lxw_row_t row = 0; row < table.size(); ++row) {
-        for (lxw_col_t column = 0; column < table[row].size(); ++column) {
-            written &= worksheet_write_string(sheet, row, column, table[row][column].c_str(), nullptr) == LXW_NO_ERROR;
+        lxw_col_t column = 0;
+        for (const std::string& cell : table[row]) {
+            written &= worksheet_write_string(sheet, row, column++, cell.c_str(), nullptr) == LXW_NO_ERROR;
         }
     }
     return workbook_close(workbook) == LXW_NO_ERROR && written;

@@ -9,7 +9,7 @@ namespace tide {
 namespace {
 
 std::uint8_t ToByte(float fraction) {
-    return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(fraction) * 255));
 }
 
 /// Points out of the front of a face, and is twice as long as the face is large.

@@ -32,7 +32,7 @@ Rect Element::ScreenRect() const {
 }
 
 Rect Element::VisibleScreenRect() const {
-    const Rect onScreen = ScreenRect().Intersection({{}, Input::ScreenSize()});
+    Rect onScreen = ScreenRect().Intersection({{}, Input::ScreenSize()});
     if (onScreen.IsEmpty()) return {};
     const CanvasView view(*GetCanvas());
     const std::optional<Rect> clip = view.Locate(object()).clip;

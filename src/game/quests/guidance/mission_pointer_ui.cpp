@@ -64,7 +64,8 @@ void MissionPointerUI::RecalculateModalWindows() {
 
 void MissionPointerUI::OnLateFrame() {
     if (!visualRoot) return;
-    visualRoot->SetActive(target && !(autoHideOnModalOpen && ModalWindowsOpen() > 0));
+    const bool covered = autoHideOnModalOpen && ModalWindowsOpen() > 0;
+    visualRoot->SetActive(target && !covered);
     if (visualRoot->IsActive()) PointAt(target->Position() + worldOffset_);
 }
 

@@ -75,9 +75,9 @@ void EnemyShipController::GiveUpIfBlocked() {
     if (Distance(object().Position(), lastHeadway_) > kHeadway) {
         lastHeadway_ = object().Position();
         blockedTimer_ = 0;
-    } else if ((blockedTimer_ += Time::kStep) > maxStandingTime) {
-        PickAttackPosition();
     }
+    blockedTimer_ += Time::kStep;
+    if (blockedTimer_ > maxStandingTime) PickAttackPosition();
 }
 
 void EnemyShipController::HoldStation() {
