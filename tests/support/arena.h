@@ -15,7 +15,7 @@
 #include "game/player/character/player_combat.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/progression/experience_controller.h"
-#include "game/quests/quest_events.h"
+#include "game/quests/chain/quest_events.h"
 #include "tests/support/test_engine.h"
 
 namespace tide {

@@ -12,7 +12,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/data/resource_manager.h"
 #include "game/quests/daily/daily_reward_manager.h"
-#include "game/quests/reward_container.h"
+#include "game/quests/daily/reward_container.h"
 
 namespace tide {
 namespace {

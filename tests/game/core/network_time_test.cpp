@@ -17,7 +17,7 @@
 #include "game/core/travel/internet_controller.h"
 #include "game/core/travel/scenes_timer_script.h"
 #include "game/quests/daily/daily_reward_manager.h"
-#include "game/quests/reward_container.h"
+#include "game/quests/daily/reward_container.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
 #include "tests/support/listening.h"

@@ -7,7 +7,7 @@
 #include "game/core/localization/localization_manager.h"
 #include "game/economy/buildings/building_upgrade_ui.h"
 #include "game/economy/legacy/buy_zone_script.h"
-#include "game/quests/quest_events.h"
+#include "game/quests/chain/quest_events.h"
 #include "tests/game/economy/island_fixture.h"
 
 namespace tide {

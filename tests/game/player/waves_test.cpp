@@ -10,7 +10,7 @@
 #include "game/core/data/resources_data.h"
 #include "game/core/interface/widgets.h"
 #include "game/player/waves/wave_controller.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 #include "tests/support/arena.h"
 #include "tests/support/test_game.h"
 

@@ -16,10 +16,10 @@
 #include "game/economy/grid/grid_unlocker.h"
 #include "game/player/character/player.h"
 #include "game/player/enemies/enemy_script.h"
+#include "game/quests/chain/quest_events.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/chain/quest_ui.h"
 #include "game/quests/data/quest_data.h"
-#include "game/quests/quest_events.h"
 #include "tests/support/test_game.h"
 
 namespace tide {
@@ -109,6 +109,11 @@ TEST(QuestChain, StartsAtTheFirstQuestOnlyWithoutAFile) {
     std::filesystem::remove(game.SavePath("questData.json"));
     game.Launch();
     EXPECT_EQ(game.Current(), "sawmill");
+}
+
+TEST(QuestChain, ACannonThatIsAlreadyFittedCountsAsOwned) {
+    QuestGame game({.ship = "gull", .cannons = {"IronCannon"}, .quest = "cannon"});
+    EXPECT_EQ(game.Current(), "last_raid");
 }
 
 TEST(QuestChain, PutsItsBuildingOnSaleAgainAfterEachReturn) {

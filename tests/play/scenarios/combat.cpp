@@ -22,7 +22,7 @@
 #include "game/player/projectiles/bullet_script.h"
 #include "game/player/towers/tower_data_container.h"
 #include "game/player/waves/wave_controller.h"
-#include "game/quests/quest_events.h"
+#include "game/quests/chain/quest_events.h"
 #include "tests/play/game.h"
 #include "tests/play/scenario.h"
 #include "tests/play/skills/fighting.h"

@@ -76,11 +76,17 @@ void LoseABattle(Autoplayer& player) {
     SailHome(player);
 }
 
+/// With the two cannons that the quests fit.
+void LaunchArmedForTheLastBattle(Autoplayer& player) {
+    PreparedSave{.level = 12, .ship = "gull", .cannons = {"IronCannon", "HeavyCannon"}}.WithFinishedIsland().Write();
+    player.Launch();
+}
+
 }  // namespace
 
 SCENARIO(sea) {
     PreparedSave{
-        .resources = {{"Ironplate", 10}, {"Board", 20}, {"Bolt", 8}, {"Stone", 20}, {"Iron", 10}, {"Money", 150}},
+        .resources = {{"Ironplate", 10}, {"Board", 20}, {"Bolt", 8}, {"Stone", 20}, {"Iron", 10}, {"Money", 350}},
         .level = 5,
         .ship = "gull",
         .spareShips = {"petrel"}}
@@ -92,11 +98,13 @@ SCENARIO(sea) {
     ArmTheShip(player);
     WinABattle(player);
 
-    // With a single cannon and a battered hull, luck cannot save a ship that does not steer.
+    // A cannon is taken off for the other ship, and the window closed without its save button.
     OpenHarbor(player);
     player.Tap("Harbor/Cannons");
     player.Tap("CannonFitting/Fitted");
     player.Tap("CannonFitting/Close");
+    // A hard-won victory can leave the hull too weak for another voyage.
+    if (player.CanTap("Harbor/Repair")) RepairShip(player);
     CloseHarbor(player);
     LoseABattle(player);
     FindTheSeaLocked(player, "no voyage for a wreck");
@@ -116,6 +124,17 @@ SCENARIO(sea) {
     const auto cannonsOn = [](const ShipPtr& ship) { return std::ranges::count_if(ship->equippedCannons, IsFitted); };
     player.Expect(cannonsOn(ships[0]) == 1 && cannonsOn(ships[1]) == 2,
                   "two cast cannons and the prize, each where it was put");
+}
+
+SCENARIO(sea_steered) {
+    LaunchArmedForTheLastBattle(player);
+    PutToSea(player);
+    player.Expect(FightSeaBattle(player), "a victory for one who steers");
+}
+
+SCENARIO(sea_adrift) {
+    LaunchArmedForTheLastBattle(player);
+    LoseABattle(player);
 }
 
 }  // namespace tide

@@ -19,7 +19,7 @@
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/enemies/enemy_type.h"
 #include "game/player/waves/wave_controller.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/game.h"
 #include "tests/play/skills/progression.h"

@@ -9,7 +9,7 @@
 #include "game/core/scenes/scenes_controller.h"
 #include "game/player/character/player.h"
 #include "game/quests/guidance/mission_pointer_ui.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/game.h"

@@ -30,7 +30,7 @@
 #include "game/player/army/army_man_script.h"
 #include "game/player/character/player.h"
 #include "game/player/waves/wave_controller.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 
 namespace tide {
 namespace {

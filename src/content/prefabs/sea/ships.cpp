@@ -165,6 +165,8 @@ void BuildEnemyShip(Object& root, ShipData_Scriptable& type, ShipLook look) {
     ship.rightCannon = Place(cannon, {}, 0, mounts[0]).Get<ShipCannonController>();
     ship.leftCannon = Place(cannon, {}, 0, mounts[1]).Get<ShipCannonController>();
     ship.avoidDistance = 3;
+    // A raider that changed station often would keep crossing the guns of a ship that sits still.
+    ship.maxStandingTime = 15;
     // The first stations lie apart, so that the two do not foul each other.
     ship.attackPosition = isFlagship ? Vec3(8, 0, 6) : Vec3(-8, 0, -4);
 }

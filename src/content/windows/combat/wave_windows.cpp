@@ -5,7 +5,7 @@
 #include "content/windows/hud.h"
 #include "content/windows/kit/kit.h"
 #include "game/player/waves/wave_controller.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 
 namespace tide {
 namespace {

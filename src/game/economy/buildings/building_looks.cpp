@@ -3,7 +3,7 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/object.h"
 #include "game/economy/data/building_data.h"
-#include "game/quests/quest_events.h"
+#include "game/quests/chain/quest_events.h"
 
 namespace tide {
 

@@ -8,7 +8,7 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/economy/buildings/buyzone.h"
-#include "game/quests/quest_events.h"
+#include "game/quests/chain/quest_events.h"
 
 namespace tide {
 

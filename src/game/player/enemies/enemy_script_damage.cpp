@@ -17,7 +17,7 @@
 #include "game/economy/pickups/item_script.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/fixtures/wreckage.h"
-#include "game/quests/quest_events.h"
+#include "game/quests/chain/quest_events.h"
 
 namespace tide {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
 #include "game/player/enemies/enemy_script.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 
 namespace tide {
 

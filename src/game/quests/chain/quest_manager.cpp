@@ -17,9 +17,9 @@
 #include "game/economy/data/building_data.h"
 #include "game/economy/grid/grid_unlocker.h"
 #include "game/player/progression/experience_controller.h"
+#include "game/quests/chain/quest_events.h"
 #include "game/quests/chain/quest_ui.h"
 #include "game/quests/data/quest_data.h"
-#include "game/quests/quest_events.h"
 #include "game/quests/tutorial/tutorial_script.h"
 
 namespace tide {

@@ -15,6 +15,7 @@
 #include "game/economy/grid/grid_unlocker.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
+#include "game/sea/data/fleet.h"
 
 namespace tide {
 namespace {
@@ -67,8 +68,13 @@ void QuestManager::OnEnemyKilled(const std::string& enemyID, const std::string& 
 int QuestManager::OwnedCount() const {
     const ItemData_Scriptable* wanted = currentQuest->requiredItem;
     if (!wanted->IsUnique()) return gamePlayController->resourcesData->GetResourceAmount(wanted->itemName);
-    return static_cast<int>(std::ranges::count(gamePlayController->inventoryData->itemInstances, wanted,
-                                               [](const ItemPtr& item) { return item->baseItemData; }));
+    const auto isWanted = [wanted](const ItemPtr& item) { return item && item->baseItemData == wanted; };
+    auto owned = std::ranges::count_if(gamePlayController->inventoryData->itemInstances, isWanted);
+    // A cannon leaves the inventory when it is fitted, but is still the player's.
+    for (const ShipPtr& ship : gamePlayController->playerShipsData->ownedShips) {
+        owned += std::ranges::count_if(ship->equippedCannons, isWanted);
+    }
+    return static_cast<int>(owned);
 }
 
 void QuestManager::CheckInventoryForQuest() {

@@ -24,7 +24,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/travel/internet_controller.h"
 #include "game/economy/inventory/inventory_container.h"
-#include "game/quests/reward_container.h"
+#include "game/quests/daily/reward_container.h"
 
 namespace tide {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/economy/inventory/inventory_container.h"
 #include "game/player/data/generated_reward.h"
 #include "game/quests/chain/quest_manager.h"
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
 #include "game/sea/ships/enemy_ship_controller.h"
 #include "game/sea/ships/ship_controller.h"

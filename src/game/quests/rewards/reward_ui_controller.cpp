@@ -1,4 +1,4 @@
-#include "game/quests/reward_ui_controller.h"
+#include "game/quests/rewards/reward_ui_controller.h"
 
 #include "engine/ui/button.h"
 #include "game/core/interface/widgets.h"
