@@ -33,7 +33,6 @@ public:
     void Draw();
 
     void RequestQuit() { quitRequested_ = true; }
-    bool IsQuitRequested() const { return quitRequested_; }
     /// Raised on a clean exit, while every object still exists.
     Event<>& OnQuit() { return onQuit_; }
     Platform& GetPlatform() const { return platform_; }

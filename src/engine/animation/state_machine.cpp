@@ -46,16 +46,6 @@ StateMachine::Transition& StateMachine::Transition::When(std::string_view boolPa
     return *this;
 }
 
-StateMachine::Transition& StateMachine::Transition::Above(std::string_view floatParameter, float threshold) {
-    conditions.push_back({machine->Declare(floatParameter, ParameterKind::Float), true, threshold});
-    return *this;
-}
-
-StateMachine::Transition& StateMachine::Transition::Below(std::string_view floatParameter, float threshold) {
-    conditions.push_back({machine->Declare(floatParameter, ParameterKind::Float), false, threshold});
-    return *this;
-}
-
 StateMachine::Transition& StateMachine::Transition::After(float fraction) {
     exitTime = fraction;
     return *this;

@@ -60,8 +60,6 @@ public:
         /// Uses the trigger up, even when the destination is already playing.
         Transition& On(std::string_view trigger);
         Transition& When(std::string_view boolParameter, bool value = true);
-        Transition& Above(std::string_view floatParameter, float threshold);
-        Transition& Below(std::string_view floatParameter, float threshold);
         /// Waits until this much of the current clip has played.
         Transition& After(float fraction = 1);
         Transition& Fade(float seconds);
@@ -98,7 +96,6 @@ public:
     /// Returns the parameter's index.
     int Declare(std::string_view name, ParameterKind kind);
 
-    int LayerCount() const { return layerCount_; }
     const std::vector<State>& States() const { return states_; }
     const std::vector<Transition>& Transitions() const { return transitions_; }
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }

@@ -13,7 +13,6 @@ class RecordingAudio final : public AudioDevice {
 public:
     /// Counts every clip whose name begins with `prefix`, so "footStep" covers all the variants of that sound.
     int TimesPlayed(std::string_view prefix = {}) const;
-    const std::map<std::string, int>& PlayCounts() const { return playCounts_; }
     /// Empty when nothing loops.
     const std::string& LoopName() const { return loop_.name; }
     float LoopVolume() const { return loop_.volume; }

@@ -50,10 +50,6 @@ void TargetGroup::AddMember(Object& target, float weight, float radius) {
     members.push_back({target, weight, radius});
 }
 
-void TargetGroup::RemoveMember(const Object& target) {
-    std::erase_if(members, [&target](const Member& member) { return member.target == &target; });
-}
-
 Vec3 TargetGroup::Center() const {
     Vec3 sum;
     float weight = 0;

@@ -19,7 +19,6 @@ public:
     std::vector<Member> members;
 
     void AddMember(Object& target, float weight = 1, float radius = 0);
-    void RemoveMember(const Object& target);
     /// The weighted centre of the members that exist and are active, or the group's own position without any.
     Vec3 Center() const;
 };

@@ -49,8 +49,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
-/// Runs back and forth between 0 and `length`.
-float PingPong(float value, float length);
 float MoveTowards(float current, float target, float maxDelta);
 /// The shortest turn from one heading to another, -180..180.
 float DeltaAngle(float from, float to);

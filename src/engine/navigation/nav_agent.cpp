@@ -27,10 +27,6 @@ bool NavAgent::SetDestination(Vec3 destination) {
     return true;
 }
 
-Vec3 NavAgent::Destination() const {
-    return corridor_->Goal().value_or(object().Position());
-}
-
 void NavAgent::ResetPath() {
     corridor_->ClearGoal();
 }

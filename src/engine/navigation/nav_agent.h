@@ -28,8 +28,6 @@ public:
 
     /// Heads for the nearest point that can be reached. False when the agent is not on the mesh. Cheap to repeat.
     bool SetDestination(Vec3 destination);
-    /// What was last asked for; the agent's own position when it has no path.
-    Vec3 Destination() const;
     void ResetPath();
     bool HasPath() const;
     PathStatus GetPathStatus();

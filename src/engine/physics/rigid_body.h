@@ -52,8 +52,6 @@ public:
 
     Vec3 Velocity() const { return velocity_; }
     void SetVelocity(Vec3 velocity);
-    /// Radians a second, about the world's axes.
-    Vec3 AngularVelocity() const { return angularVelocity_; }
     void SetAngularVelocity(Vec3 angularVelocity);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);

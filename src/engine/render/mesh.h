@@ -26,8 +26,6 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
-
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };
 
 /// Meshes never change once built.

@@ -63,15 +63,9 @@ void Transform::LookAt(Vec3 worldPoint) {
     if (direction != Vec3()) SetRotation(LookRotation(direction));
 }
 
-std::uint32_t Transform::TransformVersion() const {
-    Refresh();
-    return version_;
-}
-
 void Transform::Refresh() const {
     if (!stale_) return;
     stale_ = false;
-    ++version_;
     worldMatrix_ = glm::mat4_cast(localRotation_);
     for (int axis = 0; axis < 3; ++axis) worldMatrix_[axis] *= localScale_[axis];
     worldMatrix_[3] = Vec4(localPosition_, 1);

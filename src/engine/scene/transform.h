@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/math.h"
 
 namespace tide {
@@ -36,9 +34,6 @@ public:
     void Rotate(Vec3 eulerAngles) { SetLocalRotation(glm::normalize(localRotation_ * Euler(eulerAngles))); }
     void LookAt(Vec3 worldPoint);
 
-    /// Differs from an earlier reading when the world transform may have changed since.
-    std::uint32_t TransformVersion() const;
-
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -59,7 +54,6 @@ private:
     mutable Mat4 worldMatrix_;
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_;
-    mutable std::uint32_t version_ = 0;
     mutable bool stale_ = true;
 };
 

@@ -42,15 +42,6 @@ void ScrollView::SetVerticalPosition(float position) {
     SetOffset(Lerp(Travel(), 0.0f, position));
 }
 
-void ScrollView::Reveal(const Element& element) {
-    const Rect view = Element::Of(object()).ScreenRect();
-    const Rect target = element.ScreenRect();
-    if (!content || target.IsEmpty()) return;
-    const Vec2 outside = glm::max(target.max - view.max, Vec2()) + glm::min(target.min - view.min, Vec2());
-    velocity_ = 0;
-    SetOffset(std::clamp(Offset() + (horizontal ? outside.x : -outside.y) / Canvas::ScreenScale(), 0.0f, Travel()));
-}
-
 void ScrollView::OnCreate() {
     Element::Of(object()).clipsChildren = true;
 }

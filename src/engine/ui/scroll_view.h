@@ -18,8 +18,6 @@ public:
     /// 1 at the top, 0 at the bottom.
     float VerticalPosition() const;
     void SetVerticalPosition(float position);
-    /// Scrolls no further than needed to bring a descendant of the content into view.
-    void Reveal(const Element& element);
 
 private:
     bool Drags() const override { return true; }

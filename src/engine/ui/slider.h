@@ -28,7 +28,6 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
     void SetRange(float min, float max);
-    void SetMin(float min) { SetRange(min, max_); }
     void SetMax(float max) { SetRange(min_, max); }
 
     bool TakesPointer() const override { return IsEnabled() && handle; }
