@@ -31,7 +31,7 @@ bool ResourceScript::IsNodeTag(std::string_view tag) {
 
 void ResourceScript::OnStart() {
     gamePlayController_ = GamePlayController::Find();
-    feedbacks_ = object().GetInChildren<FeedbackPlayer>();
+    feedbacks = object().GetInChildren<FeedbackPlayer>();
     if (regenImageRoot) {
         regenImageRoot->SetActive(false);
         regenImageRoot->SetPosition(object().Position() + canvasOffset);
@@ -74,7 +74,7 @@ void ResourceScript::DestroyTree() {
 
 Routine ResourceScript::Hit(Ref<Renderer> renderer, bool byPlayer) {
     renderer->material = hitMaterial;
-    if (feedbacks_) feedbacks_->Play();
+    if (feedbacks) feedbacks->Play();
     for (ParticleEffect* effect : particles) effect->Play();
     co_await WaitSeconds(kFlashSeconds);
 
@@ -110,7 +110,7 @@ Routine ResourceScript::TreePartsCreate() {
         co_await FillBar(PerksManger::IsUnlocked(Perk::FastRegrowth) ? kFastRegrowthSeconds : kRegrowthSeconds);
         destroyIndex = std::max(destroyIndex - 1, 0);
         ShowStages();
-        if (feedbacks_) feedbacks_->Play();
+        if (feedbacks) feedbacks->Play();
     }
 }
 

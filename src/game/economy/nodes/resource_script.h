@@ -32,7 +32,8 @@ public:
     std::vector<Ref<Object>> objectParts;
     std::vector<Ref<Renderer>> meshRenderer;  ///< One for each stage.
     Material hitMaterial, defaultMaterial;
-    int destroyIndex = 0;  ///< How many stages have been taken.
+    int destroyIndex = 0;           ///< How many stages have been taken.
+    Ref<FeedbackPlayer> feedbacks;  ///< Found at the start: the first on the node or below it.
     Ref<Object> regenImageRoot;
     Ref<Image> regenImage;
     Vec3 canvasOffset{0, 2, 0};
@@ -59,7 +60,6 @@ private:
     Routine FillBar(float seconds);
 
     Ref<GamePlayController> gamePlayController_;
-    Ref<FeedbackPlayer> feedbacks_;
     RoutineHandle regrowth_;
 };
 

@@ -21,18 +21,15 @@
 #include "game/quests/chain/quest_manager.h"
 
 namespace tide {
-namespace {
 
-QuestManager* SharedQuestManager() {
+QuestManager* PickupItem::_questManager() {
     Ref<QuestManager>& shared = Static<Ref<QuestManager>>();
     if (!shared) shared = FindFirst<QuestManager>();
     return shared;
 }
 
-}  // namespace
-
 void PickupItem::OnCreate() {
-    if (!SharedQuestManager()) Log::Warning("QuestManager не найден в сцене!");
+    if (!_questManager()) Log::Warning("QuestManager не найден в сцене!");
     rb_ = object().Get<RigidBody>();
     boxCollider_ = object().Get<BoxCollider>();
     sphereCollider_ = object().Get<SphereCollider>();
@@ -42,40 +39,40 @@ void PickupItem::OnCreate() {
 
 void PickupItem::EnterFallingPhase() {
     settling_.Stop();
-    readyToMagnet_ = false;
+    _readyToMagnet = false;
     boxCollider_->SetEnabled(true);
     sphereCollider_->SetEnabled(false);
     rb_->SetKinematic(false);
     rb_->WakeUp();
-    object().SetLayer(layers::kResourceCollider);
+    object().SetLayer(fallingLayer);
 }
 
 void PickupItem::Launch(Vec3 dir) {
     EnterFallingPhase();
-    canEnablePickupAt_ = Time::Now() + minPickupDelay;
-    canMagnetAt_ = canEnablePickupAt_ + magnetDelay;
+    _canEnablePickupAt = Time::Now() + minPickupDelay;
+    _canMagnetAt = _canEnablePickupAt + magnetDelay;
     const Vec3 direction = SqrLength(Flat(dir)) > 0.001f ? Normalized(Flat(dir)) : Random().InsideUnitSphere();
     rb_->AddForce(direction * launchForwardForce + kUp * launchUpForce, ForceMode::VelocityChange);
     rb_->AddTorque(Random().OnUnitSphere() * launchTorque, ForceMode::VelocityChange);
 }
 
 void PickupItem::OnContact(const Contact& contact) {
-    if (contact.other.object().GetLayer() != layers::kGround || readyToMagnet_ || settling_.IsRunning()) return;
+    if (contact.other.object().GetLayer() != layers::kGround || _readyToMagnet || settling_.IsRunning()) return;
     settling_ = Start(Settle());
 }
 
 Routine PickupItem::Settle() {
-    if (const float wait = canEnablePickupAt_ - Time::Now(); wait > 0) co_await WaitSeconds(wait);
+    if (const float wait = _canEnablePickupAt - Time::Now(); wait > 0) co_await WaitSeconds(wait);
     rb_->SetKinematic(true);
     sphereCollider_->SetEnabled(true);
-    object().SetLayer(layers::kResource);
-    readyToMagnet_ = true;
+    object().SetLayer(pickupLayer);
+    _readyToMagnet = true;
     if (auto* animator = object().GetInChildren<Animator>()) animator->SetTrigger("Land");
 }
 
 /// Asked every step, so that a player who was already near when it landed need not walk away and back.
 void PickupItem::OnTriggerStay(Collider& other) {
-    if (isPickedUp || !readyToMagnet_ || Time::Now() < canMagnetAt_ || !other.object().HasTag(tags::kPlayer)) return;
+    if (isPickedUp || !_readyToMagnet || Time::Now() < _canMagnetAt || !other.object().HasTag(tags::kPlayer)) return;
     if (auto* player = other.object().Get<Player>()) Start(PullTo(player));
 }
 
@@ -116,7 +113,7 @@ void PickupItem::Credit(Player& player) {
     player.AddToResourceCount(itemData->itemName, resourceAmount);
     Log::Info("Picked up resource: {} | Amount: {}", itemData->itemName, resourceAmount);
     controller.saveController->SaveResources();
-    if (QuestManager* quests = SharedQuestManager()) {
+    if (QuestManager* quests = _questManager()) {
         quests->UpdateProgress(QuestGoalType::CollectResource, itemData->itemName, resourceAmount);
     }
 }

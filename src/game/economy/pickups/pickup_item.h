@@ -4,12 +4,14 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/floating_text.h"
+#include "game/core/data/tags.h"
 
 namespace tide {
 
 class BoxCollider;
 class FeedbackPlayer;
 class Player;
+class QuestManager;
 class RigidBody;
 class SphereCollider;
 struct ItemData_Scriptable;
@@ -26,6 +28,8 @@ public:
     std::optional<FloatingText> numbersPro;
     Ref<FeedbackPlayer> pickupFeedback;
     bool isPickedUp = false;
+    Layer fallingLayer = layers::kResourceCollider;  ///< While it falls, when it meets only the ground.
+    Layer pickupLayer = layers::kResource;           ///< Once it has landed.
 
     float launchForwardForce = 3.5f;
     float launchUpForce = 4.5f;
@@ -42,6 +46,8 @@ private:
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
 
+    /// Shared by all pickups, and looked for in the scene while there is none.
+    static QuestManager* _questManager();
     void EnterFallingPhase();
     Routine Settle();
     Routine PullTo(Ref<Player> player);
@@ -50,9 +56,9 @@ private:
     Ref<BoxCollider> boxCollider_;
     Ref<SphereCollider> sphereCollider_;
     Ref<RigidBody> rb_;
-    float canEnablePickupAt_ = 0;
-    float canMagnetAt_ = 0;
-    bool readyToMagnet_ = false;
+    float _canEnablePickupAt = 0;  ///< Game time; 0 until it is launched.
+    float _canMagnetAt = 0;
+    bool _readyToMagnet = false;
     RoutineHandle settling_;
 };
 
