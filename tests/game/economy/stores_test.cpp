@@ -3,9 +3,11 @@
 #include "app/launch.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
+#include "game/core/localization/localization_manager.h"
 #include "game/economy/battery_shop/battery_shop.h"
 #include "game/economy/battery_shop/queue_controller.h"
 #include "game/economy/lumberjack/lumber_jack.h"
@@ -31,10 +33,19 @@ TEST(Stores, AStationStaysShutUntilTheHeroHasMoved) {
 
 TEST(Stores, ArmorIsPaidForOnceAndKept) {
     IslandGame game(PreparedSave{.money = 149});
+    ArmorStore& store = *game->armorStore->Get<ArmorStore>();
     const auto buy = [&](const char* name) { game->armorStore->Get<ArmorStore>()->BuyOrEquipHeadArmor(name); };
     buy("armor.SilverHelm");
     EXPECT_EQ(game->gameData->money, 149);
+    EXPECT_EQ(store.headArmorName[1]->text, Localized("armor.SilverHelm"));
+    EXPECT_EQ(store.headArmorCost[1]->text, "150");
+    EXPECT_FALSE(store.headArmorButtons[1]->interactable);
+    EXPECT_TRUE(store.headArmorDisabled[1]->IsActiveSelf());
+    EXPECT_TRUE(store.headArmorButtons[0]->interactable);
     buy("armor.BronzeHelm");
+    EXPECT_FALSE(store.headArmorButtons[0]->interactable);
+    EXPECT_TRUE(store.headArmorState[0]->object().IsActiveSelf());
+    EXPECT_FALSE(store.headArmorBuy[0]->IsActiveSelf());
     buy("armor.BronzeHelm");
     game.Launch();
     buy("armor.BronzeHelm");
