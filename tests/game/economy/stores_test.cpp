@@ -10,6 +10,7 @@
 #include "game/core/localization/localization_manager.h"
 #include "game/economy/battery_shop/battery_shop.h"
 #include "game/economy/battery_shop/queue_controller.h"
+#include "game/economy/buildings/building_upgrade_ui.h"
 #include "game/economy/lumberjack/lumber_jack.h"
 #include "game/economy/lumberjack/resource_container.h"
 #include "game/economy/stores/armor_store.h"
@@ -29,6 +30,25 @@ TEST(Stores, AStationStaysShutUntilTheHeroHasMoved) {
     game->player->navMeshAgent->SetDestination(game->player->object().Position() + kRight * 0.3f);
     game->player->navMeshAgent->SetStopped(false);
     EXPECT_TRUE(game.RunUntil([&] { return game->armorStore->IsActive(); }, 2));
+}
+
+TEST(Stores, TheUpgradeSignShowsWithinFiveUnitsAndOpensTheBuildingsUpgrade) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    const StoreScript& station = game.PartOf<StoreScript>("WorkBench");
+    const Vec3 outward =
+        Normalized(Flat(station.object().Position() - IslandGame::Site("WorkBench").buildingObject->Position()));
+    const auto standAway = [&](float distance) {
+        game.StandAt(station.object().Position() + outward * distance, 0.3f);
+        return Distance(game->player->object().Position(), station.object().Position());
+    };
+    ASSERT_LE(standAway(4.8f), station.activationDistance);
+    EXPECT_TRUE(station.upgradeButton->IsActive());
+    ASSERT_GT(standAway(5.4f), station.activationDistance);
+    EXPECT_FALSE(station.upgradeButton->IsActive());
+
+    standAway(4.8f);
+    station.upgradeButton->GetInChildren<Button>()->onClick.Raise();
+    EXPECT_TRUE(BuildingUpgradeUI::Instance()->rootPanel->IsActive());
 }
 
 TEST(Stores, ArmorIsPaidForOnceAndKept) {
