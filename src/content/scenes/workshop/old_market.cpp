@@ -128,8 +128,8 @@ void AddCellPatch(Object& market) {
     grid.unbuildableLayer = layers::kUnbuildable;
     grid.buildableCellPrefab = CellMarker("FreeCell", palette::kSuccess);
     grid.unbuildableCellPrefab = CellMarker("BlockedCell", palette::kDanger);
-    AddWorldButton(patch, "RedrawCells", {-0.6f, 1, 2.6f}, "map").onClick.Subscribe(&grid, &GridManager::GenerateGrid);
-    AddWorldButton(patch, "ToggleCells", {0.6f, 1, 2.6f}, "magnifier").onClick.Subscribe(&grid, [&grid] {
+    AddWorldButton(patch, "RedrawCells", {-0.8f, 1, 2.6f}, "map").onClick.Subscribe(&grid, &GridManager::GenerateGrid);
+    AddWorldButton(patch, "ToggleCells", {0.8f, 1, 2.6f}, "magnifier").onClick.Subscribe(&grid, [&grid] {
         grid.ToggleGridVisibility(!grid.cellMarkers.empty() && !grid.cellMarkers.front()->IsActive());
     });
 
