@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/launch.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/core/save/save_controller.h"
 #include "game/economy/grid/grid_manager.h"
@@ -77,6 +78,10 @@ TEST(Grid, CellMarkersFollowALoneObstacleThatGivesDungeonLoot) {
     GridManager& grid = *FindFirst<GridManager>();
     EXPECT_EQ(grid.cellMarkers.size(), 25u);
     EXPECT_FALSE(FindAllNamed("BlockedCell(Clone)").empty());
+    for (const bool shown : {false, true}) {
+        FindNamed("ToggleCells")->Get<Button>()->onClick.Raise();
+        EXPECT_EQ(grid.cellMarkers.back()->IsActiveSelf(), shown);
+    }
 
     constexpr int kHits = 200;
     GridObjectScript& rock = *grid.object().GetInChildren<GridObjectScript>();

@@ -3,11 +3,14 @@
 #include "app/launch.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/data/game_data.h"
+#include "game/core/localization/localization_manager.h"
 #include "game/economy/battery_shop/battery_shop.h"
 #include "game/economy/battery_shop/queue_controller.h"
+#include "game/economy/buildings/building_upgrade_ui.h"
 #include "game/economy/lumberjack/lumber_jack.h"
 #include "game/economy/lumberjack/resource_container.h"
 #include "game/economy/stores/armor_store.h"
@@ -29,12 +32,40 @@ TEST(Stores, AStationStaysShutUntilTheHeroHasMoved) {
     EXPECT_TRUE(game.RunUntil([&] { return game->armorStore->IsActive(); }, 2));
 }
 
+TEST(Stores, TheUpgradeSignShowsWithinFiveUnitsAndOpensTheBuildingsUpgrade) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    const StoreScript& station = game.PartOf<StoreScript>("WorkBench");
+    const Vec3 outward =
+        Normalized(Flat(station.object().Position() - IslandGame::Site("WorkBench").buildingObject->Position()));
+    const auto standAway = [&](float distance) {
+        game.StandAt(station.object().Position() + outward * distance, 0.3f);
+        return Distance(game->player->object().Position(), station.object().Position());
+    };
+    ASSERT_LE(standAway(4.8f), station.activationDistance);
+    EXPECT_TRUE(station.upgradeButton->IsActive());
+    ASSERT_GT(standAway(5.4f), station.activationDistance);
+    EXPECT_FALSE(station.upgradeButton->IsActive());
+
+    standAway(4.8f);
+    station.upgradeButton->GetInChildren<Button>()->onClick.Raise();
+    EXPECT_TRUE(BuildingUpgradeUI::Instance()->rootPanel->IsActive());
+}
+
 TEST(Stores, ArmorIsPaidForOnceAndKept) {
     IslandGame game(PreparedSave{.money = 149});
+    ArmorStore& store = *game->armorStore->Get<ArmorStore>();
     const auto buy = [&](const char* name) { game->armorStore->Get<ArmorStore>()->BuyOrEquipHeadArmor(name); };
     buy("armor.SilverHelm");
     EXPECT_EQ(game->gameData->money, 149);
+    EXPECT_EQ(store.headArmorName[1]->text, Localized("armor.SilverHelm"));
+    EXPECT_EQ(store.headArmorCost[1]->text, "150");
+    EXPECT_FALSE(store.headArmorButtons[1]->interactable);
+    EXPECT_TRUE(store.headArmorDisabled[1]->IsActiveSelf());
+    EXPECT_TRUE(store.headArmorButtons[0]->interactable);
     buy("armor.BronzeHelm");
+    EXPECT_FALSE(store.headArmorButtons[0]->interactable);
+    EXPECT_TRUE(store.headArmorState[0]->object().IsActiveSelf());
+    EXPECT_FALSE(store.headArmorBuy[0]->IsActiveSelf());
     buy("armor.BronzeHelm");
     game.Launch();
     buy("armor.BronzeHelm");

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/common/loot_kick.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/economy/stores/armor_store.h"
 #include "game/player/cards/round_skills_manager.h"
 #include "game/player/character/armor_set.h"
 #include "game/player/character/player.h"
@@ -57,6 +58,8 @@ void ListActions(Object& grid, GamePlayController& game, ArmorSet& wardrobe) {
     for (const char* tool : {"Axe", "PickAxe"}) {
         AddAction(grid, tool, [&wardrobe, tool] { TossLoot(ToolUnlockPrefab(tool), wardrobe.object().Position()); });
     }
+    // The armor store's weapon rows, which the store does not show, only surprise the hero.
+    AddAction(grid, "SetMelee", [&game] { game.armorStore->Get<ArmorStore>()->SetMelee(0); });
 }
 
 }  // namespace

@@ -128,7 +128,10 @@ void AddCellPatch(Object& market) {
     grid.unbuildableLayer = layers::kUnbuildable;
     grid.buildableCellPrefab = CellMarker("FreeCell", palette::kSuccess);
     grid.unbuildableCellPrefab = CellMarker("BlockedCell", palette::kDanger);
-    AddWorldButton(patch, "RedrawCells", {0, 1, 2.6f}, "map").onClick.Subscribe(&grid, &GridManager::GenerateGrid);
+    AddWorldButton(patch, "RedrawCells", {-0.8f, 1, 2.6f}, "map").onClick.Subscribe(&grid, &GridManager::GenerateGrid);
+    AddWorldButton(patch, "ToggleCells", {0.8f, 1, 2.6f}, "magnifier").onClick.Subscribe(&grid, [&grid] {
+        grid.ToggleGridVisibility(!grid.cellMarkers.empty() && !grid.cellMarkers.front()->IsActive());
+    });
 
     Object& rock = Place(ObstaclePrefab(ObstacleKind::Boulders, {"Stone", "Stone", "Iron"}), {}, 0, &patch);
     rock.SetTag(tags::kDestroyable);

@@ -39,35 +39,35 @@ Button& AddPanelTab(Tabbed& window, Object& tabs, const std::string& panel, cons
     return tab;
 }
 
-ArmorRow AddArmorRow(Object& list, const ArmorOffer& offer, const ArmorPicture& picture) {
+void AddArmorRow(Object& list, const ArmorOffer& offer, const ArmorPicture& picture, const ArmorStore::Rows& rows) {
     Object& card = MakeRow(AddPanel(list, offer.armorName, Sized(0, 100)), 10, {12, 10});
     AddSlot(card, "Picture", Sized(78, 78), picture.icon).frame.color = RarityColor(picture.tile);
 
-    ArmorRow row;
     Object& words = AddColumn(card, "Words", Sized(0, 78), 0);
-    row.name = AddText(words, "Name", Sized(0, 46), kHeadingText.Size(21).Left());
+    rows.name.emplace_back(AddText(words, "Name", Sized(0, 46), kHeadingText.Size(21).Left()));
     Object& value = AddRow(words, "Value", Sized(0, 30), 4);
     AddIcon(value, "shield", Sized(28, 28));
-    row.value = AddText(value, "Number", Sized(0, 30), kBodyText.Left());
+    rows.value.emplace_back(AddText(value, "Number", Sized(0, 30), kBodyText.Left()));
 
-    row.button = CelebrateTaps(AddButton(card, "Buy", Sized(128, 62), {.tone = Tone::Gold}));
-    Object& face = row.button->object();
-    row.buy = AddRow(face, "Price", Filling({10, 4, 10, 10}), 2);
-    AddIcon(*row.buy, "cash", Sized(38, 38));
-    row.cost = AddText(*row.buy, "Cost", Sized(0, 40), kLabelText.OneLine());
-    row.state = AddLabel(face, "armor.owned", Filling({8, 4, 8, 10}), kLabelText.OneLine());
-    row.disabled = AddIcon(face, "lock", Centered(Pin::kTopRight, {-6, -6}, {28, 28})).object();
-    return row;
+    Button& button = CelebrateTaps(AddButton(card, "Buy", Sized(128, 62), {.tone = Tone::Gold}));
+    rows.buttons.emplace_back(button);
+    Object& face = button.object();
+    Object& price = AddRow(face, "Price", Filling({10, 4, 10, 10}), 2);
+    rows.buy.emplace_back(price);
+    AddIcon(price, "cash", Sized(38, 38));
+    rows.cost.emplace_back(AddText(price, "Cost", Sized(0, 40), kLabelText.OneLine()));
+    rows.state.emplace_back(AddLabel(face, "armor.owned", Filling({8, 4, 8, 10}), kLabelText.OneLine()));
+    rows.disabled.emplace_back(AddIcon(face, "lock", Centered(Pin::kTopRight, {-6, -6}, {28, 28})).object());
 }
 
 Object& AddArmorList(ArmorStore& store, Object& parent, std::string name, const std::vector<ArmorOffer>& offers,
-                     std::span<const ArmorPicture> pictures, std::vector<ArmorRow>& rows,
+                     std::span<const ArmorPicture> pictures, const ArmorStore::Rows& rows,
                      void (ArmorStore::*buy)(std::string_view)) {
     Object& list = AddColumn(parent, std::move(name), Filling(), 8);
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        rows.push_back(AddArmorRow(list, offers[i], pictures[i % pictures.size()]));
-        rows.back().button->onClick.Subscribe(&store,
-                                              [&store, buy, name = offers[i].armorName] { (store.*buy)(name); });
+        AddArmorRow(list, offers[i], pictures[i % pictures.size()], rows);
+        rows.buttons.back()->onClick.Subscribe(&store,
+                                               [&store, buy, name = offers[i].armorName] { (store.*buy)(name); });
     }
     return list;
 }
@@ -81,9 +81,9 @@ Object& AddArmorStoreWindow(Object& parent, const ArmorData& stock) {
     store.headArmorButton = AddPanelTab(store, tabs, "Head", "armor.head", "IronHelmet");
 
     Object& lists = AddElement(column, "Lists", Sized(0, 320));
-    store.chestArmorPanel = AddArmorList(store, lists, "Chest", stock.chestArmors, kChestPictures, store.chestArmorRows,
+    store.chestArmorPanel = AddArmorList(store, lists, "Chest", stock.chestArmors, kChestPictures, store.ChestRows(),
                                          &ArmorStore::BuyOrEquipChestArmor);
-    store.headArmorPanel = AddArmorList(store, lists, "Head", stock.headArmors, kHeadPictures, store.headArmorRows,
+    store.headArmorPanel = AddArmorList(store, lists, "Head", stock.headArmors, kHeadPictures, store.HeadRows(),
                                         &ArmorStore::BuyOrEquipHeadArmor);
     store.ChangePanel("Chest");
     AddLabel(column, "armor.hint", Sized(0, 50), kNoteText);

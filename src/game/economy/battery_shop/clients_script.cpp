@@ -124,16 +124,21 @@ Routine ClientsScript::MoneyCreate() {
         shop.collectedMoney += kBundleValue;
     } else {
         shop.paying = true;
-        for (int i = 0; i < bundles; ++i) {
+        for (int left = bundles; left > 0; --left) {
             const Ref<Object> place = shop.moneyGoTransforms[shop.moneyGo.size()];
             const Ref<Object> bundle = Instantiate(moneyPrefab, object().Position(), place->Rotation());
             shop.moneyGo.push_back(bundle);
             shop.collectedMoney += kBundleValue;
-            co_await FlyInto(bundle, place);
+            co_await MoneyTransfer(place, bundle, left);
         }
-        shop.paying = false;
     }
     state = State::Exit;
+}
+
+Routine ClientsScript::MoneyTransfer(Ref<Object> position, Ref<Object> bundle, int count) {
+    co_await FlyInto(bundle, position);
+    // His last bundle has landed, so the next payment may begin.
+    if (count == 1) batteryShop_->paying = false;
 }
 
 void ClientsScript::Leave() {

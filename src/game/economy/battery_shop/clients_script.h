@@ -46,6 +46,8 @@ private:
     Routine TakeBatteries();
     Routine PutFromHand(Ref<Object> place);
     Routine MoveToHand(Ref<Object> taken);
+    /// Flies one bundle to its place; `count` is how many of his are still to land, this one included.
+    Routine MoneyTransfer(Ref<Object> position, Ref<Object> bundle, int count);
     void Leave();
 
     Ref<QueueController> queueController_;

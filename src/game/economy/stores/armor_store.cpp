@@ -16,17 +16,18 @@
 namespace tide {
 namespace {
 
-void ShowRows(const std::vector<ArmorRow>& rows, const std::vector<ArmorOffer>& offers, int money) {
-    for (std::size_t i = 0; i < std::min(rows.size(), offers.size()); ++i) {
-        const ArmorRow& row = rows[i];
+void ShowRows(const ArmorStore::Rows& rows, const std::vector<ArmorOffer>& offers, int money) {
+    const std::size_t count = std::min({rows.buttons.size(), rows.cost.size(), rows.value.size(), rows.name.size(),
+                                        rows.state.size(), rows.buy.size(), rows.disabled.size(), offers.size()});
+    for (std::size_t i = 0; i < count; ++i) {
         const ArmorOffer& offer = offers[i];
-        row.name->text = Localized(offer.armorName);
-        row.value->text = std::to_string(offer.armorValue);
-        row.cost->text = std::to_string(offer.armorCost);
-        row.buy->SetActive(!offer.selected);
-        row.state->object().SetActive(offer.selected);
-        row.button->interactable = !offer.selected && money >= offer.armorCost;
-        row.disabled->SetActive(!offer.selected && money < offer.armorCost);
+        rows.name[i]->text = Localized(offer.armorName);
+        rows.value[i]->text = std::to_string(offer.armorValue);
+        rows.cost[i]->text = std::to_string(offer.armorCost);
+        rows.buy[i]->SetActive(!offer.selected);
+        rows.state[i]->object().SetActive(offer.selected);
+        rows.buttons[i]->interactable = !offer.selected && money >= offer.armorCost;
+        rows.disabled[i]->SetActive(!offer.selected && money < offer.armorCost);
     }
 }
 
@@ -34,8 +35,8 @@ void ShowRows(const std::vector<ArmorRow>& rows, const std::vector<ArmorOffer>& 
 
 void ArmorStore::SetData() {
     const GamePlayController& game = *GamePlayController::Find();
-    ShowRows(chestArmorRows, game.armorData->chestArmors, game.gameData->money);
-    ShowRows(headArmorRows, game.armorData->headArmors, game.gameData->money);
+    ShowRows(ChestRows(), game.armorData->chestArmors, game.gameData->money);
+    ShowRows(HeadRows(), game.armorData->headArmors, game.gameData->money);
 }
 
 void ArmorStore::ChangePanel(std::string_view type) {
