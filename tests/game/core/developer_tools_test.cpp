@@ -1,6 +1,9 @@
+#include "game/core/tools/developer_tools.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/light.h"
 #include "game/core/tools/component_copier.h"
 #include "game/core/tools/skinned_mesh_tools.h"
@@ -44,8 +47,26 @@ TEST(DeveloperTools, TheModifierPutsACopyOnTheOldBonesOrSaysWhyNot) {
     const MeshPtr dressed = dress("Coat");
     EXPECT_EQ(dressed->name, "Coat_Runtime");
     EXPECT_EQ(dressed->vertices[0].bone, 3);
+    EXPECT_TRUE(engine.Logged("Assigned runtime mesh 'Coat' to SkinnedMeshRenderer."));
     EXPECT_EQ(dress("coat"), body);
     EXPECT_THAT(engine.Errors(), testing::ElementsAre("Mesh with name 'coat' not found in meshList."));
+}
+
+TEST(DeveloperTools, TheAgentWatcherTellsOutsideChangesFromItsOwn) {
+    TestEngine engine;
+    Object& figure = Object::Create("Figure");
+    NavAgent& agent = figure.Add<NavAgent>();
+    NavMeshAgentController& watcher = figure.Add<NavMeshAgentController>();
+    engine.RunFrames();
+
+    watcher.SetIsStopped(true);
+    engine.RunFrames(2);
+    EXPECT_TRUE(engine.Logged("isStopped changed by TestBody to: True"));
+    EXPECT_FALSE(engine.Logged("isStopped state changed externally to: True"));
+
+    agent.SetStopped(false);
+    engine.RunFrames(2);
+    EXPECT_TRUE(engine.Logged("isStopped state changed externally to: False"));
 }
 
 }  // namespace

@@ -69,11 +69,11 @@ void NavMeshAgentController::OnFrame() {
     Log::Warning("isStopped state changed externally to: {}", Spelled(previousIsStoppedState_));
 }
 
-void NavMeshAgentController::SetIsStopped(bool stopped, std::source_location caller) {
+void NavMeshAgentController::SetIsStopped(bool stopped, const char* caller) {
     if (!navMeshAgent_ || navMeshAgent_->IsStopped() == stopped) return;
     navMeshAgent_->SetStopped(stopped);
     previousIsStoppedState_ = stopped;
-    Log::Info("isStopped changed by {} to: {}", caller.function_name(), Spelled(stopped));
+    Log::Info("isStopped changed by {} to: {}", caller, Spelled(stopped));
 }
 
 void DeveloperFunctions::AddCannon(ItemData_Scriptable* definition) {

@@ -2,7 +2,6 @@
 
 // Small aids for building and testing scenes. Nothing in play depends on them.
 
-#include <source_location>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -46,7 +45,8 @@ private:
 /// Logs whenever the navigation agent on its object is stopped or released.
 class NavMeshAgentController : public Component {
 public:
-    void SetIsStopped(bool stopped, std::source_location caller = std::source_location::current());
+    /// `caller` is the name of the operation that asks, as the compiler fills it in.
+    void SetIsStopped(bool stopped, const char* caller = __builtin_FUNCTION());
 
 private:
     void OnStart() override;

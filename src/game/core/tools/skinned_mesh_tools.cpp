@@ -23,7 +23,7 @@ void SkinnedMeshModifier::OnStart() {
         if (!updateLocalBounds) copy->bounds = current->bounds;
     }
     targetRenderer->mesh = copy;
-    Log::Info("Assigned runtime mesh '{}' to SkinnedMeshRenderer.", copy->name);
+    Log::Info("Assigned runtime mesh '{}' to SkinnedMeshRenderer.", meshNameToAssign);
     Log::Info("Re-assigned original bones and rootBone to the SkinnedMeshRenderer.");
     if (updateLocalBounds) Log::Info("Updated localBounds to match runtime mesh bounds.");
 

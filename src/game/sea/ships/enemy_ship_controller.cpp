@@ -110,7 +110,7 @@ void EnemyShipController::OnContact(const Contact& contact) {
     const Impact impact = Judge(contact);
     if (impact == Impact::None) return;
     Log::Info("{}", impact == Impact::Frontal ? "[COLLISION]ENEMY FRONT COLLISION" : "[COLLISION]ENEMY SIDE COLLISION");
-    Start(Reel(impact));
+    Start(Reel(impact, visualRoot ? visualRoot->LocalRotation() : Quat()));
 }
 
 void EnemyShipController::TakeDamage(int damage) {

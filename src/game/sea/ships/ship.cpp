@@ -55,14 +55,13 @@ Ship::Impact Ship::Judge(const Contact& contact) const {
     return std::abs(normal.x) > 0.5f && std::abs(normal.z) < 0.7f ? Impact::Side : Impact::Frontal;
 }
 
-Routine Ship::Reel(Impact impact) {
+Routine Ship::Reel(Impact impact, Quat rest) {
     isFrozen_ = true;
     currentSpeed_ = 0;
     const bool frontal = impact == Impact::Frontal;
     if (frontal) rb_->AddForce(-object().Forward() * restitutionForce, ForceMode::Impulse);
 
     const float seconds = frontal ? collisionFreezeTime : collisionFreezeTimeSide;
-    const Quat rest = visualRoot ? visualRoot->LocalRotation() : Quat();
     co_await Tween(seconds, [&](float t) {
         const float angle = (1 - t) * collisionRockAmplitude * std::sin(t * seconds * collisionRockFrequency * 2 * kPi);
         if (visualRoot) visualRoot->SetLocalRotation(rest * AngleAxis(angle, frontal ? kRight : kForward));

@@ -54,8 +54,8 @@ protected:
 
     /// Only a hard enough contact with the other side counts.
     Impact Judge(const Contact& contact) const;
-    /// Freezes the ship while it rocks.
-    Routine Reel(Impact impact);
+    /// Freezes the ship while its model rocks about `rest`, and leaves the model there.
+    Routine Reel(Impact impact, Quat rest);
     void Sink();
 
     Ref<RigidBody> rb_;

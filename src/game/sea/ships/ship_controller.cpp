@@ -52,6 +52,7 @@ void ShipController::MountCannon(const ItemPtr& cannon, Object& point) {
 
 void ShipController::OnStart() {
     SetSail();
+    if (visualRoot) visualStartRot_ = visualRoot->LocalRotation();
     target = FindWithTag(shipType == ShipType::PlayerShip ? tags::kEnemyShip : tags::kPlayerShip);
 }
 
@@ -86,7 +87,7 @@ void ShipController::OnContact(const Contact& contact) {
     const Impact impact = Judge(contact);
     if (impact == Impact::None) return;
     if (impact == Impact::Frontal) DoCameraShake(collisionFreezeTime, kRamShake);
-    Start(Reel(impact));
+    Start(Reel(impact, visualStartRot_));
 }
 
 Routine ShipController::GlanceOff(Vec3 normal) {

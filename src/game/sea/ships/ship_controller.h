@@ -40,6 +40,7 @@ private:
     void SetHealth(float health);
 
     Ref<FloatingJoystick> joystick_;
+    Quat visualStartRot_;  ///< Where its model comes to rest after a collision.
 };
 
 }  // namespace tide
