@@ -3,20 +3,32 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/find.h"
 #include "engine/storage/enum_names.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/data/all_items_data.h"
 #include "game/economy/buildings/buildings_manager.h"
 
 namespace tide {
+namespace {
+
+/// A material is named by its kind, whose spelling need not match the item's letter for letter.
+Sprite IconOf(const AllItemsData& database, std::string_view material) {
+    const auto item = std::ranges::find_if(
+        database.item, [&](const ItemData_Scriptable& each) { return EqualsIgnoringCase(each.itemName, material); });
+    return item == database.item.end() ? Sprite() : item->itemSprite;
+}
+
+}  // namespace
 
 void Buyzone::SetData() {
     const BuildingsManager& manager = *FindFirst<BuildingsManager>();
     for (std::size_t i = 0; i < RowCount(); ++i) {
         const std::string_view material = EnumName(buildingData->resourceRequired[i].resourceType);
         const RequiredMaterials& row = requiredMaterialsGo[i];
-        row.materialImage->sprite = manager.GetSprite(material);
+        row.materialImage->sprite = IconOf(*manager.allItemsData, material);
         if (!row.materialImage->sprite) Log::Warning("Item {} не найден в AllItemsData", material);
     }
     if (buildingCanvas) buildingCanvas->SetActive(true);
