@@ -78,7 +78,7 @@ Routine TutorialScript::Begin() {
 }
 
 void TutorialScript::RestartUnfinishedChapterOne() {
-    if (PassedTutorialPart() != 1) return;
+    if (PassedTutorialPart() != 1 || !SaveSystem::HasSavedFiles()) return;
     SaveSystem::DeleteAllData();
     tutorialSavedData.tutorialIndex = 0;
     gamePlayController->saveController->SaveTutorialData();
@@ -208,8 +208,12 @@ Object* TutorialScript::GetTransform(std::string_view name) const {
 }
 
 std::vector<Ref<Object>> TutorialScript::GetTransformChilds(std::string_view name) const {
-    const ChildTransforms* place = FindPlace(tutorialTransforms, name);
-    return place ? place->childTransforms : std::vector<Ref<Object>>();
+    for (const TutorialTransforms& place : tutorialTransforms) {
+        if (place.transformName == name && !place.childTransforms.childTransforms.empty()) {
+            return place.childTransforms.childTransforms;
+        }
+    }
+    return {};
 }
 
 Object* TutorialScript::GetObject(std::string_view name) const {
