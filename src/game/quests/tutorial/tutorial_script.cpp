@@ -232,15 +232,15 @@ Prefab TutorialScript::GetEnemy(std::string_view name) const {
 }
 
 void TutorialScript::RecordStartingResources(const std::vector<std::string>& names) {
-    startingResourceCounts_.clear();
+    startingResourceCounts.clear();
     for (const std::string& name : names) {
-        startingResourceCounts_[name] = gamePlayController->resourcesData->GetResourceAmount(name);
+        startingResourceCounts[name] = gamePlayController->resourcesData->GetResourceAmount(name);
     }
 }
 
 int TutorialScript::Gathered(const std::string& name) const {
-    const auto start = startingResourceCounts_.find(name);
-    const int had = start == startingResourceCounts_.end() ? 0 : start->second;
+    const auto start = startingResourceCounts.find(name);
+    const int had = start == startingResourceCounts.end() ? 0 : start->second;
     return gamePlayController->resourcesData->GetResourceAmount(name) - had;
 }
 
