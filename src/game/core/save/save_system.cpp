@@ -101,6 +101,15 @@ void SaveSystem::BackUp() {
     Log::Warning("[SaveSystem] The saves were copied to {}.", copy.string());
 }
 
+bool SaveSystem::HasSavedFiles() {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(Save_Folder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == ".json" && FileExists(entry->path())) return true;
+    }
+    return false;
+}
+
 int SaveSystem::DeleteAllData() {
     int deleted = 0;
     for (const Path& folder : AllFolders()) deleted += DeleteJsonsIn(folder);

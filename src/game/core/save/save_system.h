@@ -103,6 +103,8 @@ public:
 
     /// Copies the whole folder to a new one beside it, "Saves.backup1" and so on.
     static void BackUp();
+    /// Whether the save folder, or any folder within it, holds a JSON file. False when it cannot be read.
+    static bool HasSavedFiles();
     /// These return the number of files deleted.
     static int DeleteAllData();
     static int DeleteJsonsIn(const Path& folder);

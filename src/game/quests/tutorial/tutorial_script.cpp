@@ -78,7 +78,7 @@ Routine TutorialScript::Begin() {
 }
 
 void TutorialScript::RestartUnfinishedChapterOne() {
-    if (PassedTutorialPart() != 1) return;
+    if (PassedTutorialPart() != 1 || !SaveSystem::HasSavedFiles()) return;
     SaveSystem::DeleteAllData();
     tutorialSavedData.tutorialIndex = 0;
     gamePlayController->saveController->SaveTutorialData();
@@ -208,8 +208,12 @@ Object* TutorialScript::GetTransform(std::string_view name) const {
 }
 
 std::vector<Ref<Object>> TutorialScript::GetTransformChilds(std::string_view name) const {
-    const ChildTransforms* place = FindPlace(tutorialTransforms, name);
-    return place ? place->childTransforms : std::vector<Ref<Object>>();
+    for (const TutorialTransforms& place : tutorialTransforms) {
+        if (place.transformName == name && !place.childTransforms.childTransforms.empty()) {
+            return place.childTransforms.childTransforms;
+        }
+    }
+    return {};
 }
 
 Object* TutorialScript::GetObject(std::string_view name) const {
@@ -228,15 +232,15 @@ Prefab TutorialScript::GetEnemy(std::string_view name) const {
 }
 
 void TutorialScript::RecordStartingResources(const std::vector<std::string>& names) {
-    startingResourceCounts_.clear();
+    startingResourceCounts.clear();
     for (const std::string& name : names) {
-        startingResourceCounts_[name] = gamePlayController->resourcesData->GetResourceAmount(name);
+        startingResourceCounts[name] = gamePlayController->resourcesData->GetResourceAmount(name);
     }
 }
 
 int TutorialScript::Gathered(const std::string& name) const {
-    const auto start = startingResourceCounts_.find(name);
-    const int had = start == startingResourceCounts_.end() ? 0 : start->second;
+    const auto start = startingResourceCounts.find(name);
+    const int had = start == startingResourceCounts.end() ? 0 : start->second;
     return gamePlayController->resourcesData->GetResourceAmount(name) - had;
 }
 

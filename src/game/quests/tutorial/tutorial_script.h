@@ -125,8 +125,8 @@ private:
     Routine RunClickStep(UITutorialStep step);
 
     std::unique_ptr<TutorialTasks> tasks_;
-    std::map<std::string, int> startingResourceCounts_;
-    bool completing_ = false;  ///< The goal is met, so nothing may start the task over.
+    std::map<std::string, int> startingResourceCounts;  ///< What was held as the gather goal began.
+    bool completing_ = false;                           ///< The goal is met, so nothing may start the task over.
     RoutineHandle spotlight_, chapterTitle_;
 };
 

@@ -106,8 +106,9 @@ private:
     Routine TeachTap(Ref<Object> button);
     Routine TeachOpening(Ref<Object> button, Ref<Object> window);
     Routine AwaitWorkbench();
-    Routine TeachCraft(std::string itemName, float pause);
-    Routine TeachCraftingTool(std::string itemID);
+    /// `settle` lets the rebuilt list be seen before the light falls on it, and `pause` the chosen recipe.
+    Routine TeachCraft(std::string itemName, float settle, float pause);
+    Routine TeachCraftingTool(std::string itemID, float settle);
     Routine TeachWearing(std::string itemName);
     Object* SlotOf(std::string_view itemName) const;
     void TopUp(std::string_view resource, int needed);

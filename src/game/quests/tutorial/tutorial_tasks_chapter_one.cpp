@@ -218,7 +218,9 @@ Routine TutorialTasks::WatchTheShipBurn() {
     camera.farClip = kLandFarClip;
     Instantiate(ship_->explosion, *Spot("PlayerShip"));
     SetShipWrecked(true);
-    game_.buildingsManager->GetBuilding(kWreckID)->buildingZone->Get<Buyzone>()->buildingCanvas->SetActive(false);
+    if (const BuildingObject* wreck = game_.buildingsManager->GetBuilding(kWreckID)) {
+        wreck->buildingZone->Get<Buyzone>()->buildingCanvas->SetActive(false);
+    }
     tutorial_.PlayerInactive();
     player_.animator->SetFloat("DieType", 0.5f);
     player_.animator->SetTrigger("Die");

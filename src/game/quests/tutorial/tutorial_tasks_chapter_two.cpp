@@ -35,6 +35,11 @@ const std::string kStoneAxeID = "0063";
 const std::string kStonePickaxeID = "0067";
 /// As long as the camera takes to show a place and come back.
 constexpr float kCameraVisit = 3;
+// The pauses of the two crafting lessons: before a recipe is lit, after it is chosen, after a craft.
+constexpr float kAxeListSettle = 0.12f;
+constexpr float kPickaxeListSettle = 0.2f;
+constexpr float kRecipePause = 0.1f;
+constexpr float kAfterCraft = 0.2f;
 
 void SetSpiderAwake(Object& spider, bool awake) {
     spider.Children().front()->SetTag(awake ? tags::kEnemy : kUntagged);
@@ -140,13 +145,13 @@ Routine TutorialTasks::CraftAxe() {
         co_await AwaitWorkbench();
 
         TopUp("Wood", 1);
-        co_await TeachCraft("Stick", 0.1f);
+        co_await TeachCraft("Stick", kAxeListSettle, kRecipePause);
         Say(Speaker::Main, "0024");
         co_await WaitSeconds(0.2f);
         co_await AwaitTap();
 
         for (const char* part : {"Stone", "Stick", "Rope"}) TopUp(part, 1);
-        co_await TeachCraftingTool(kStoneAxeID);
+        co_await TeachCraftingTool(kStoneAxeID, kAxeListSettle);
     }
     if (!game_.inventoryData->GetEquippedAxe()) co_await TeachWearing("StoneAxe");
     co_await Poll([this] { return game_.inventoryData->GetEquippedAxe() != nullptr; });
@@ -181,11 +186,12 @@ Routine TutorialTasks::CraftPickaxe() {
         co_await AwaitWorkbench();
 
         TopUp("Wood", 1);
-        co_await TeachCraft("Stick", 0.1f);
+        co_await TeachCraft("Stick", kPickaxeListSettle, kRecipePause);
+        co_await tutorial_.HoldTaps(kAfterCraft);
         TopUp("Stone", 3);
         TopUp("Rope", 2);
         TopUp("Stick", 1);
-        co_await TeachCraftingTool(kStonePickaxeID);
+        co_await TeachCraftingTool(kStonePickaxeID, kPickaxeListSettle);
     }
     if (!game_.inventoryData->GetEquippedPickAxe()) co_await TeachWearing("StonePickaxe");
     co_await Poll([this] { return game_.inventoryData->GetEquippedPickAxe() != nullptr; });

@@ -55,20 +55,21 @@ Routine TutorialTasks::AwaitWorkbench() {
     tutorial_.StopPointing();
 }
 
-Routine TutorialTasks::TeachCraft(std::string itemName, float pause) {
+Routine TutorialTasks::TeachCraft(std::string itemName, float settle, float pause) {
     CraftSystem& bench = *game_.craftSystem;
     bench.CheckAllItems();
-    co_await tutorial_.HoldTaps(kSettleSeconds);
+    co_await NextFrame();
+    co_await tutorial_.HoldTaps(settle);
     const CraftSlot* entry = bench.GetCraftSlotByName(itemName);
     co_await TeachTap(entry ? &entry->object() : nullptr);
     co_await tutorial_.HoldTaps(pause);
     co_await TeachTap(FindNamed("CraftButton"));
 }
 
-Routine TutorialTasks::TeachCraftingTool(std::string itemID) {
+Routine TutorialTasks::TeachCraftingTool(std::string itemID, float settle) {
     CraftSystem& bench = *game_.craftSystem;
     ItemData_Scriptable& tool = *game_.allItemsData->GetItemByID(itemID);
-    co_await TeachCraft(tool.itemName, kSettleSeconds);
+    co_await TeachCraft(tool.itemName, settle, kSettleSeconds);
     if (!bench.itemUnlockedPanel->IsActive()) bench.ShowItemUnlockedPanel(tool);
     co_await WaitWhile([&bench] { return bench.itemUnlockedPanel->IsActive(); });
 }
