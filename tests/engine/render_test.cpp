@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas_list.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
@@ -105,6 +107,15 @@ TEST(Drawing, PictureFramesItsModelOnAClearBackground) {
     EXPECT_EQ(picture->Pixels().At(2, 16).a, 0);
     EXPECT_GT(picture->Pixels().At(16, 4).r, 128);
     EXPECT_EQ(picture->Pixels().At(16, 27).a, 255);
+}
+
+TEST(Drawing, AShaderThatDoesNotCompileIsLoggedWithTheDriversReason) {
+    TestEngine engine({.draws = true});
+    engine.ClearLog();
+    const GlProgram broken("void main() { gl_Position = vec4(0); }",
+                           "out vec4 pixel; void main() { pixel = nothing; }");
+    EXPECT_THAT(engine.Errors(), testing::ElementsAre(testing::MatchesRegex("A shader does not compile: .+"),
+                                                      testing::MatchesRegex("A shader program does not link: .+")));
 }
 
 TEST(Particles, AreThereWhenFirstLookedAtAndTakeTheirObjectWithThem) {

@@ -39,12 +39,14 @@ void WriteResources(const PreparedSave& save) {
 
 void WriteInventory(const PreparedSave& save) {
     InventoryData inventory;
-    const auto wear = [&inventory](const std::string& name) {
+    const auto wear = [&inventory, &save](const std::string& name) {
         const ItemPtr item = ItemInstance::CreateFromCraft(Definition(name));
         for (const ItemPtr& other : inventory.itemInstances) {
             if (other->baseItemData->craftItemType == item->baseItemData->craftItemType) other->isEquipped = false;
         }
         item->isEquipped = true;
+        const auto uses = save.durability.find(name);
+        if (uses != save.durability.end()) item->durability = uses->second;
         inventory.AddItem(item);
     };
     wear("Default_Melee");
@@ -65,11 +67,12 @@ void WriteGameData(const PreparedSave& save) {
     SaveSystem::Save(save_files::kGameData, data);
 }
 
-void WriteLevel(int level) {
+void WriteLevel(int level, std::optional<int> experienceShort) {
     ExperienceData experience;
     for (; experience.currentLevel < level; ++experience.currentLevel) {
         experience.experienceToNextLevel += experience.experienceToNextLevel / 10;
     }
+    if (experienceShort) experience.currentExperience = experience.experienceToNextLevel - *experienceShort;
     SaveSystem::Save(save_files::kExperience, experience);
 
     // On a copy, as the catalogue ties the definitions to itself.
@@ -128,7 +131,7 @@ void PreparedSave::Write() const {
     WriteResources(*this);
     WriteInventory(*this);
     WriteGameData(*this);
-    WriteLevel(level);
+    WriteLevel(level, experienceShort);
     SaveSystem::Save(save_files::kTutorial, tutorialTask ? TutorialData::AtTask(*tutorialTask) : TutorialData::Ended());
     SaveSystem::Save(save_files::kQuest, QuestSaveData{.currentQuestID = quest, .finishedAll = quest.empty()});
     WriteIsland(*this);

@@ -17,6 +17,10 @@ struct PreparedSave {
     std::vector<std::string> worn{};
     std::vector<std::string> carried{};
     int level = 1;  ///< The scrolls that came with its level-ups are unlocked.
+    /// Experience points short of the next level; none starts the level afresh.
+    std::optional<int> experienceShort{};
+    /// Uses left to worn items before they break, by name; the others are new.
+    std::map<std::string, int> durability{};
     int money = 0;
     int worldLevel = 0;
     bool waves = false;                  ///< Whether raiders come. The daily rewards open with them.

@@ -9,19 +9,24 @@
 namespace tide {
 namespace {
 
+// Shaders and programs answer alike whether a step succeeded, and why not.
+void ReportFailure(GLuint name, GLenum status, void (*getStatus)(GLuint, GLenum, GLint*),
+                   void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*), fmt::format_string<const char*> message) {
+    GLint succeeded = 0;
+    getStatus(name, status, &succeeded);
+    if (succeeded) return;
+    char reason[1024] = "";
+    getLog(name, sizeof reason, nullptr, reason);
+    Log::Error(message, static_cast<const char*>(reason));
+}
+
 void AttachShader(GLuint program, GLenum stage, std::string_view source) {
     const std::string whole = ShaderPrelude() + std::string(source);
     const char* text = whole.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char reason[1024] = "";
-        glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
-        Log::Error("A shader does not compile: {}", reason);
-    }
+    ReportFailure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "A shader does not compile: {}");
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -38,13 +43,7 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
     AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
     AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name_);
-    GLint linked = 0;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char reason[1024] = "";
-        glGetProgramInfoLog(name_, sizeof reason, nullptr, reason);
-        Log::Error("A shader program does not link: {}", reason);
-    }
+    ReportFailure(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "A shader program does not link: {}");
 }
 
 GlProgram::~GlProgram() {

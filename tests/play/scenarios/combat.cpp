@@ -6,6 +6,7 @@
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "engine/ui/slider.h"
+#include "game/core/data/all_items_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/inventory_data.h"
 #include "game/core/save/save_system.h"
@@ -77,13 +78,7 @@ void AwaitWave(Autoplayer& player) {
 }
 
 void HoldTheBeach(Autoplayer& player) {
-    Prepare(player, {.worn = {"StoneHammer"}, .waves = true});
-    InventoryData inventory = SaveSystem::LoadInventoryData();
-    inventory.itemInstances.back()->durability = 2;
-    SaveSystem::Save(save_files::kInventory, inventory);
-    ExperienceData experience;
-    experience.currentExperience = experience.experienceToNextLevel - 5;
-    SaveSystem::Save(save_files::kExperience, experience);
+    Prepare(player, {.worn = {"StoneHammer"}, .experienceShort = 5, .durability = {{"StoneHammer", 2}}, .waves = true});
     player.Launch();
 
     const Kills kills;
@@ -96,7 +91,7 @@ void HoldTheBeach(Autoplayer& player) {
     player.Shot("first_kill");
     player.Expect(WinWave(player), "to survive the first wave");
     player.Expect(kills.By("Blade"), "a kill at close quarters");
-    player.Expect(!Game().inventoryData->ContainsItemByID(inventory.itemInstances.back()->baseItemDataID),
+    player.Expect(!Game().inventoryData->ContainsItemByID(Game().allItemsData->GetItemByName("StoneHammer")->_ID),
                   "a broken hammer");
     player.Expect(Game().gameData->money > 0 && Owned("Wood") > 0, "the wave's reward");
 

@@ -2,12 +2,9 @@
 
 #include "content/scenes/home/home_layout.h"
 #include "game/core/controller/game_play_controller.h"
-#include "game/core/data/inventory_data.h"
-#include "game/core/save/save_system.h"
 #include "game/economy/inventory/inventory_container.h"
 #include "game/economy/inventory/item_slot.h"
 #include "game/player/character/player.h"
-#include "game/player/data/experience_data.h"
 #include "game/player/waves/wave_controller.h"
 #include "tests/play/autoplayer.h"
 #include "tests/play/skills/fighting.h"
@@ -76,18 +73,14 @@ void VisitBuildings(Tour& tour) {
 void WriteEveOfWave() {
     PreparedSave{.resources = {{"Wood", 20}, {"Stone", 20}},
                  .worn = {"StoneHammer"},
+                 .experienceShort = 1,
+                 .durability = {{"StoneHammer", 1}},
                  .money = 300,
                  .waves = true,
                  .openAreas = {0, 2},
                  .built = {"FirstTower", "ArmyPost"},
                  .onSale = {"SecondTower", "Harbor"}}
         .Write();
-    InventoryData inventory = SaveSystem::LoadInventoryData();
-    inventory.itemInstances.back()->durability = 1;
-    SaveSystem::Save(save_files::kInventory, inventory);
-    ExperienceData experience;
-    experience.currentExperience = experience.experienceToNextLevel - 1;
-    SaveSystem::Save(save_files::kExperience, experience);
 }
 
 }  // namespace
