@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -55,6 +58,31 @@ TEST_F(PointerTest, AClickMustBeginAndEndOnAUsableUncoveredButton) {
     engine.RunFrames();
     Lift(kMiddle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, OnASmallScreenASmallButtonAnswersAFingertipButNotInItsNeighbour) {
+    // At 360 x 640 a canvas unit is two thirds of a pixel: two buttons of 30 units, 15 apart.
+    engine.Device().GetDisplay().Resize({360, 640});
+    std::string tapped;
+    for (const auto& [name, offset] : {std::pair("Left", -25.0f), std::pair("Right", 20.0f)}) {
+        Button& button = AddCountingButton(canvas, Centered(Pin::kCenter, {offset, 0}, {30, 30}));
+        button.onClick.Subscribe(&button, [&tapped, name] { tapped = name; });
+    }
+    const struct {
+        float x;
+        const char* expected;
+    } kTaps[] = {
+        {163.3f, "Left"},   // its middle
+        {146.0f, "Left"},   // 7 pixels to its left
+        {172.5f, "Left"},   // on its right edge, where the other one's margin reaches too
+        {196.0f, "Right"},  // inside
+        {222.0f, ""},       // 19 pixels to the right of it
+    };
+    for (const auto& tap : kTaps) {
+        tapped.clear();
+        Tap({tap.x, 320});
+        EXPECT_EQ(tapped, tap.expected) << "at " << tap.x;
+    }
 }
 
 TEST_F(PointerTest, ADragOverAButtonScrollsInsteadAndTheListSpringsBackToItsEnd) {
