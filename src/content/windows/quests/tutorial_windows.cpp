@@ -145,7 +145,7 @@ void AddCinematicBars(GamePlayController& game) {
 }
 
 Object& AddTapPrompt(Object& screen) {
-    Object& prompt = AddPanel(screen, "TouchTheScreen", Pinned(Pin::kBottom, {0, 20}, {300, 44}), Surface::Shade);
+    Object& prompt = AddPanel(screen, "TouchTheScreen", Pinned(Pin::kBottom, {0, 20}, {340, 44}), Surface::Shade);
     prompt.SetActive(false);
     prompt.Add<IdleMotion>(IdleMotion::Kind::Pulse);
     AddIcon(prompt, "finger", Pinned(Pin::kLeft, {10, 0}, {34, 34}));
