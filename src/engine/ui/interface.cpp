@@ -23,7 +23,7 @@ namespace {
 
 /// However small a handler looks, it answers to at least this many canvas units each way...
 constexpr float kLeastTouchUnits = 44;
-/// ...and, on a small screen, to this many pixels, which is about the width of a fingertip.
+/// ...and, on a small screen or far away in the world, to this many pixels: about the width of a fingertip.
 constexpr float kLeastTouchPixels = 44;
 
 /// The live canvases of one space, back to front.
@@ -39,7 +39,8 @@ std::vector<Canvas*> SortedCanvases(CanvasSpace space) {
 }
 
 float LeastTouchSize(const CanvasView& view) {
-    return view.IsInWorld() ? kLeastTouchUnits : std::max(kLeastTouchUnits, kLeastTouchPixels / Canvas::ScreenScale());
+    const float pixelsPerUnit = Length(view.ToScreen(Vec2(1, 0)) - view.ToScreen(Vec2()));
+    return pixelsPerUnit > 0 ? std::max(kLeastTouchUnits, kLeastTouchPixels / pixelsPerUnit) : kLeastTouchUnits;
 }
 
 enum class Hit { Miss, Near, Inside };

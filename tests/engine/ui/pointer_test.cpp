@@ -161,13 +161,21 @@ TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) 
     AddElement(AddCanvas(-1), "Joystick").Add<FloatingJoystick>();
     Object& sign = Object::Create("Sign", {2, 1, 3});
     sign.Add<Canvas>().space = CanvasSpace::World;
-    AddCountingButton(sign, Sized(60, 60));
+    Button& button = AddCountingButton(sign, Sized(60, 60));
 
     const Vec2 seenAt(Camera::Main().WorldToScreen(sign.Position()));
     Tap(seenAt + Vec2(100, 0));
     EXPECT_EQ(clicks, 0);
     Tap(seenAt);
     EXPECT_EQ(clicks, 1);
+
+    // Small on a small screen, it still answers a fingertip.
+    engine.Device().GetDisplay().Resize({360, 640});
+    Element::Of(button.object()).SetPlacement(Sized(20, 20));
+    const Rect seen = Element::Of(button.object()).ScreenRect();
+    ASSERT_LT(seen.Size().x, 20);
+    Tap({seen.min.x - 12, seen.Center().y});
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
