@@ -37,7 +37,7 @@ void AddEnemiesLeft(Object& dock, WaveController& waves) {
 }
 
 void AddBanner(Object& screen, WaveController& waves) {
-    Object& banner = AddElement(screen, "WaveBanner", Centered({0.5f, 0.68f}, {}, {400, 150}));
+    Object& banner = AddElement(screen, "WaveBanner", Centered({0.5f, 0.68f}, {}, {360, 150}));
     banner.Add<PopIn>(0.2f);
     AddIcon(banner, "skull", Pinned(Pin::kTop, {}, {92, 92})).object().Add<IdleMotion>(IdleMotion::Kind::Pulse);
     AddRibbon(banner, "wave.banner", BottomStrip(72), Tone::Red);
