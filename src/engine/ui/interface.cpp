@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/statics.h"
 #include "engine/input/input.h"
@@ -19,8 +21,10 @@
 namespace tide {
 namespace {
 
-/// However small a handler looks, it answers to at least this many canvas units each way.
-constexpr float kLeastTouchSize = 44;
+/// However small a handler looks, it answers to at least this many canvas units each way...
+constexpr float kLeastTouchUnits = 44;
+/// ...and, on a small screen or far away in the world, to this many pixels: about the width of a fingertip.
+constexpr float kLeastTouchPixels = 44;
 
 /// The live canvases of one space, back to front.
 std::vector<Canvas*> SortedCanvases(CanvasSpace space) {
@@ -34,16 +38,34 @@ std::vector<Canvas*> SortedCanvases(CanvasSpace space) {
     return canvases;
 }
 
-bool StopsPointer(const LaidOut& node, Vec2 canvasPoint) {
-    if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(canvasPoint))) return false;
+float LeastTouchSize(const CanvasView& view) {
+    const float pixelsPerUnit = Length(view.ToScreen(Vec2(1, 0)) - view.ToScreen(Vec2()));
+    return pixelsPerUnit > 0 ? std::max(kLeastTouchUnits, kLeastTouchPixels / pixelsPerUnit) : kLeastTouchUnits;
+}
+
+enum class Hit { Miss, Near, Inside };
+
+/// A handler smaller than `leastSize` is also hit near it, in a margin that makes up the difference.
+Hit StopsPointer(const LaidOut& node, Vec2 canvasPoint, float leastSize) {
+    if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(canvasPoint))) return Hit::Miss;
     const PointerHandler* handler = node.object->Get<PointerHandler>();
     const Graphic* graphic = node.object->Get<Graphic>();
     const bool handles = handler && handler->TakesPointer();
-    if (!handles && !(graphic && graphic->blocksPointer && graphic->IsEnabled())) return false;
+    if (!handles && !(graphic && graphic->blocksPointer && graphic->IsEnabled())) return Hit::Miss;
 
-    const Vec2 margin = handles ? glm::max(kLeastTouchSize - node.size, Vec2()) / 2.0f : Vec2();
     const std::optional<Vec2> point = node.toCanvas.Undo(canvasPoint);
-    return point && Rect{-margin, node.size + margin}.Contains(*point);
+    if (!point) return Hit::Miss;
+    if (Rect{{}, node.size}.Contains(*point)) return Hit::Inside;
+    const Vec2 margin = handles ? glm::max(leastSize - node.size, Vec2()) / 2.0f : Vec2();
+    return Rect{-margin, node.size + margin}.Contains(*point) ? Hit::Near : Hit::Miss;
+}
+
+/// Whether a press that is only near `near` should go to `inside` instead: a button that the finger is on beats a
+/// neighbour's margin, but a panel between them does not give way.
+bool Outranks(const Object& inside, const Object& near) {
+    const PointerHandler* handler = inside.Get<PointerHandler>();
+    return handler && PointerRouter::HandlerFor(&inside) == handler && !PointerRouter::HandlerFor(&inside, true) &&
+           inside.GetInParent<Canvas>() == near.GetInParent<Canvas>();
 }
 
 void PaintCanvas(const Canvas& canvas, CanvasList& list) {
@@ -64,22 +86,34 @@ void PaintCanvas(const Canvas& canvas, CanvasList& list) {
 }  // namespace
 
 std::vector<Object*> Interface::Raycast(Vec2 screenPoint) {
-    std::vector<Object*> hits;
+    using Found = std::pair<Object*, Hit>;
+    std::vector<Found> hits;
     for (const CanvasSpace space : {CanvasSpace::World, CanvasSpace::Screen}) {
         for (const Canvas* canvas : SortedCanvases(space)) {
             const CanvasView view(*canvas);
             const std::optional<Vec2> point = view.IsOnScreen() ? view.FromScreen(screenPoint) : std::nullopt;
             if (!point) continue;
+            const float leastSize = LeastTouchSize(view);
             view.Walk([&](const LaidOut& node) {
-                if (StopsPointer(node, *point)) hits.push_back(node.object);
+                if (const Hit hit = StopsPointer(node, *point, leastSize); hit != Hit::Miss) {
+                    hits.emplace_back(node.object, hit);
+                }
             });
         }
     }
     std::ranges::reverse(hits);
     // What catches presses everywhere, as the joystick does, must not hide the buttons that stand in the world.
     std::ranges::stable_partition(hits,
-                                  [](const Object* hit) { return hit->GetInParent<Canvas>()->sortingOrder >= 0; });
-    return hits;
+                                  [](const Found& hit) { return hit.first->GetInParent<Canvas>()->sortingOrder >= 0; });
+    const auto firstInside = std::ranges::find(hits, Hit::Inside, &Found::second);
+    if (firstInside != hits.end() && firstInside != hits.begin() &&
+        Outranks(*firstInside->first, *hits.front().first)) {
+        std::rotate(hits.begin(), firstInside, firstInside + 1);
+    }
+    std::vector<Object*> objects;
+    objects.reserve(hits.size());
+    for (const Found& hit : hits) objects.push_back(hit.first);
+    return objects;
 }
 
 PointerHandler* Interface::HandlerAt(Vec2 screenPoint) {

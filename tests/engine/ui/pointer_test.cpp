@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -55,6 +58,31 @@ TEST_F(PointerTest, AClickMustBeginAndEndOnAUsableUncoveredButton) {
     engine.RunFrames();
     Lift(kMiddle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, OnASmallScreenASmallButtonAnswersAFingertipButNotInItsNeighbour) {
+    // At 360 x 640 a canvas unit is two thirds of a pixel: two buttons of 30 units, 15 apart.
+    engine.Device().GetDisplay().Resize({360, 640});
+    std::string tapped;
+    for (const auto& [name, offset] : {std::pair("Left", -25.0f), std::pair("Right", 20.0f)}) {
+        Button& button = AddCountingButton(canvas, Centered(Pin::kCenter, {offset, 0}, {30, 30}));
+        button.onClick.Subscribe(&button, [&tapped, name] { tapped = name; });
+    }
+    const struct {
+        float x;
+        const char* expected;
+    } kTaps[] = {
+        {163.3f, "Left"},   // its middle
+        {146.0f, "Left"},   // 7 pixels to its left
+        {172.5f, "Left"},   // on its right edge, where the other one's margin reaches too
+        {196.0f, "Right"},  // inside
+        {222.0f, ""},       // 19 pixels to the right of it
+    };
+    for (const auto& tap : kTaps) {
+        tapped.clear();
+        Tap({tap.x, 320});
+        EXPECT_EQ(tapped, tap.expected) << "at " << tap.x;
+    }
 }
 
 TEST_F(PointerTest, ADragOverAButtonScrollsInsteadAndTheListSpringsBackToItsEnd) {
@@ -133,13 +161,21 @@ TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) 
     AddElement(AddCanvas(-1), "Joystick").Add<FloatingJoystick>();
     Object& sign = Object::Create("Sign", {2, 1, 3});
     sign.Add<Canvas>().space = CanvasSpace::World;
-    AddCountingButton(sign, Sized(60, 60));
+    Button& button = AddCountingButton(sign, Sized(60, 60));
 
     const Vec2 seenAt(Camera::Main().WorldToScreen(sign.Position()));
     Tap(seenAt + Vec2(100, 0));
     EXPECT_EQ(clicks, 0);
     Tap(seenAt);
     EXPECT_EQ(clicks, 1);
+
+    // Small on a small screen, it still answers a fingertip.
+    engine.Device().GetDisplay().Resize({360, 640});
+    Element::Of(button.object()).SetPlacement(Sized(20, 20));
+    const Rect seen = Element::Of(button.object()).ScreenRect();
+    ASSERT_LT(seen.Size().x, 20);
+    Tap({seen.min.x - 12, seen.Center().y});
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

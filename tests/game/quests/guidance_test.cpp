@@ -135,7 +135,7 @@ TEST_F(Guidance, ThePointerStaysOnTheScreenAndHidesUnderAWindow) {
         return Element::Of(marker).ScreenRect().Center() / Camera::ScreenSize();
     };
     EXPECT_NEAR(placeFor(kUp * -1.0f).y, 0.5f, 0.02f);
-    EXPECT_NEAR(placeFor(kRight * 40.0f).x, 0.78f, 0.02f);
+    EXPECT_NEAR(placeFor(kRight * 40.0f).x, 0.74f, 0.02f);
     EXPECT_NEAR(placeFor(kForward * 60.0f).y, 0.75f, 0.02f);
     EXPECT_NEAR(placeFor(kForward * -90.0f).y, 0.21f, 0.02f) << "behind the camera";
 

@@ -128,7 +128,8 @@ Buyzone& MakeBuyZone(Object& zone, Building_Scriptable& building, std::string ic
     buyzone.buildingCanvas = signs;
     AddMarking(signs, kPadSide * 1.2f, std::move(icon), palette::kGold);
 
-    const float width = std::max(170.0f, 24 + 74.0f * building.resourceRequired.size());
+    // Room for the longest building name, or for the materials.
+    const float width = std::max(200.0f, 24 + 74.0f * building.resourceRequired.size());
     Object& sign = AddBubble(signs, "Price", signPlace, {width, 82});
     AddLabel(sign, building.localizationKey, TopStrip(26, {10, 7}), kBodyText.OneLine());
     Object& list = AddRow(sign, "Materials", BottomStrip(38, {8, 8}), 4);

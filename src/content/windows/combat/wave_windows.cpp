@@ -29,7 +29,7 @@ void AddCountdown(Object& dock, WaveController& waves) {
 }
 
 void AddEnemiesLeft(Object& dock, WaveController& waves) {
-    Object& pill = MakeRow(AddPanel(dock, "EnemiesLeft", Sized(240, 42), Surface::Shade), 6, {10, 0});
+    Object& pill = MakeRow(AddPanel(dock, "EnemiesLeft", Sized(264, 42), Surface::Shade), 6, {10, 0});
     pill.Add<PopIn>();
     AddIcon(pill, "skull", Sized(34, 34));
     waves.enemiesLeftText = AddText(pill, "Count", Sized(0, 34), kLabelText.Size(21).OneLine());
@@ -37,7 +37,7 @@ void AddEnemiesLeft(Object& dock, WaveController& waves) {
 }
 
 void AddBanner(Object& screen, WaveController& waves) {
-    Object& banner = AddElement(screen, "WaveBanner", Centered({0.5f, 0.68f}, {}, {340, 150}));
+    Object& banner = AddElement(screen, "WaveBanner", Centered({0.5f, 0.68f}, {}, {360, 150}));
     banner.Add<PopIn>(0.2f);
     AddIcon(banner, "skull", Pinned(Pin::kTop, {}, {92, 92})).object().Add<IdleMotion>(IdleMotion::Kind::Pulse);
     AddRibbon(banner, "wave.banner", BottomStrip(72), Tone::Red);

@@ -18,9 +18,17 @@ namespace {
 
 constexpr Insets kBodyInsets{26, 52, 26, 32};
 
+constexpr float kCloseSize = 56;
+/// Units between the cross and the side of a narrow screen, so that neither a rounded corner nor the frame of a
+/// phone's case gets in the way of a thumb.
+constexpr float kCloseFromEdge = 18;
+
 Button* AddCloseButton(Object& root, Object& panel, const WindowOptions& options) {
     if (options.closing == Closing::None) return nullptr;
-    Button& close = AddButton(panel, options.closeName, Centered(Pin::kTopRight, {-22, -10}, {56, 56}),
+    // The cross overhangs the corner of the panel, unless the panel is so wide that it would crowd the screen's edge.
+    const float besideEdge = (Canvas::kDesignSize.x - options.size.x) / 2;
+    const float inset = std::max(22.0f, kCloseSize / 2 + kCloseFromEdge - besideEdge);
+    Button& close = AddButton(panel, options.closeName, Centered(Pin::kTopRight, {-inset, -10}, Vec2(kCloseSize)),
                               {.icon = "close", .tone = Tone::Red, .round = true});
     if (options.closing == Closing::Hides) close.onClick.Subscribe(&root, [&root] { root.SetActive(false); });
     return &close;

@@ -14,7 +14,7 @@ void AddMissionPointer(GamePlayController& game) {
     MissionPointerUI& pointer = screen.Add<MissionPointerUI>();
     game.missionPointerUI = pointer;
     // Clear of the task and the countdown above, the buttons at either side, and the weapon below.
-    pointer.edgeBuffer = {118, 244, 118, 200};
+    pointer.edgeBuffer = {142, 244, 142, 200};
 
     Object& marker = AddElement(screen, "Marker", Sized(64, 64));
     marker.SetActive(false);

@@ -97,7 +97,8 @@ void AddTaskPanel(TutorialScript& tutorial) {
     Object& screen = AddScreen(panel.root, "Echo", CanvasOrder::kDialog);
     TaskEcho& echo = screen.Add<TaskEcho>();
     echo.panel = parts;
-    echo.strip = AddPanel(screen, "Strip", Pinned(Pin::kBottom, {0, 5}, {470, 48}), Surface::Bubble);
+    // Under the tallest window, not over its frame.
+    echo.strip = AddPanel(screen, "Strip", Pinned(Pin::kBottom, {0, 4}, {470, 42}), Surface::Bubble);
     echo.strip->SetActive(false);
     echo.words = AddText(*echo.strip, "Words", Filling({14, 3}), kHeadingText.Size(21));
 }
@@ -145,7 +146,7 @@ void AddCinematicBars(GamePlayController& game) {
 }
 
 Object& AddTapPrompt(Object& screen) {
-    Object& prompt = AddPanel(screen, "TouchTheScreen", Pinned(Pin::kBottom, {0, 20}, {300, 44}), Surface::Shade);
+    Object& prompt = AddPanel(screen, "TouchTheScreen", Pinned(Pin::kBottom, {0, 20}, {340, 44}), Surface::Shade);
     prompt.SetActive(false);
     prompt.Add<IdleMotion>(IdleMotion::Kind::Pulse);
     AddIcon(prompt, "finger", Pinned(Pin::kLeft, {10, 0}, {34, 34}));

@@ -128,8 +128,9 @@ void AnnouncePlace(const std::string& nameKey, const std::string& hintKey) {
     constexpr float kSeconds = 4.5f;
     Object& root = Object::Create("PlaceName");
     Object& screen = AddScreen(root, "Screen", CanvasOrder::kCinematic);
-    Object& banner = AddColumn(screen, "Banner", Centered(Pin::kBottom, {0, 250}, {330, 150}), 0);
-    AddRibbon(banner, nameKey, Sized(330, 72), Tone::Red);
+    Object& banner = AddColumn(screen, "Banner", Centered(Pin::kBottom, {0, 250}, {340, 150}), 0);
+    // As wide as the buttons at the sides leave room for.
+    AddRibbon(banner, nameKey, Sized(340, 72), Tone::Red);
     AddLabel(banner, hintKey, Sized(310, 74), kLabelText.Size(20));
 
     StateMachine machine;
