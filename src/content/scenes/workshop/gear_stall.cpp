@@ -1,6 +1,9 @@
 #include "content/scenes/workshop/gear_stall.h"
 
+#include <fmt/core.h>
+
 #include "content/art/figures/item_models.h"
+#include "content/scenes/workshop/commands.h"
 #include "content/windows/items/item_windows.h"
 #include "content/windows/kit/kit.h"
 #include "engine/render/renderer.h"
@@ -8,9 +11,69 @@
 #include "game/economy/inventory/inventory_container.h"
 #include "game/economy/inventory/inventory_debug_tool.h"
 #include "game/economy/inventory/item_details_window.h"
+#include "game/economy/inventory/item_slot.h"
 #include "game/economy/trade/store_manager.h"
 
 namespace tide {
+namespace {
+
+using Inventory = Inventory_Container;
+
+/// The name of the pool that `ClearAllSlots` empties under each tab.
+const char* PoolOf(int panel) {
+    switch (panel) {
+        case Inventory::ITEMS_PANEL: return "Equipment";
+        case Inventory::AMMO_PANEL: return "Ammo";
+        default: return "Items";
+    }
+}
+
+Inventory& AddClosableInventory(GamePlayController& game, Object& stall, std::string name, std::string titleKey) {
+    Inventory& inventory = AddInventoryWindow(game, stall, std::move(name), std::move(titleKey));
+    Object& window = inventory.object();
+    window.FindDescendant("InventoryClose")->Get<Button>()->onClick.Subscribe(&window, [&window] {
+        window.SetActive(false);
+    });
+    return inventory;
+}
+
+void AddSign(Object& stall, const std::string& name, const std::string& key, Vec3 place, Object& window) {
+    Object& sign = AddWorldCanvas(stall, name + "Sign", place, {130, 56});
+    AddButton(sign, name, Filling(), {.key = key, .fontSize = 22}).onClick.Subscribe(&window, [&window] {
+        window.SetActive(true);
+    });
+}
+
+/// The hero's own bag once more, under a strip of what its window can do and no button of play calls.
+void AddBagCommands(Inventory& bag) {
+    Object& column = *bag.object().FindDescendant("Column");
+    Object& grid = AddGrid(column, "Commands", Sized(0, 94), 3, {150, 44}, 6);
+    auto shown = std::make_shared<int>(Inventory::RESOURCES_PANEL);
+    bag.OnPanelChanged.Subscribe(&grid, [shown](int panel) { *shown = panel; });
+
+    // Wears his pieces of gear in turn, each from its slot.
+    AddCommand(grid, "UseSlot", Filling(), [&bag, taps = 0u]() mutable {
+        bag.ChangePanel(Inventory::ITEMS_PANEL);
+        std::vector<ItemSlot*> filled;
+        for (ItemSlot* slot : bag.equiepmentSlots) {
+            if (slot->itemInstance) filled.push_back(slot);
+        }
+        if (!filled.empty()) filled[taps++ % filled.size()]->UseSlot();
+    });
+    AddCommand(grid, "UnSelect", Filling(), [&bag] { bag.UnSelect(); });
+    AddCommand(grid, "CheckCells", Filling(), [&bag] { bag.CheckCells(); });
+    AddCommand(grid, "ClearAllSlots", Filling(), [&bag, shown] { bag.ClearAllSlots(PoolOf(*shown)); });
+    Text& answer = AddText(grid, "Answer", Filling(), kNoteText.OneLine());
+    // The slots share one name, so the first answers to it, and a resource's name finds none.
+    AddCommand(grid, "FindResourceSlotIndex", Filling(), [&bag, &answer] {
+        const std::string slot = bag.itemSlots.empty() ? "Slot" : bag.itemSlots.front()->object().Name();
+        answer.text = fmt::format("\"{}\" {}  \"Wood\" {}", slot, bag.FindResourceSlotIndex(slot),
+                                  bag.FindResourceSlotIndex("Wood"));
+    });
+    answer.object().SetSiblingIndex(static_cast<int>(grid.Children().size()) - 1);
+}
+
+}  // namespace
 
 void PlaceGearStall(GamePlayController& game, Vec3 center) {
     Object& stall = Object::Create("GearStall", center);
@@ -19,18 +82,15 @@ void PlaceGearStall(GamePlayController& game, Vec3 center) {
         AddModel(stall, item, ItemMesh(item), {x++, 0.4f, 0});
     }
 
-    Inventory_Container& stock = AddInventoryWindow(game, stall, "Stock", "workshop.stock");
+    Inventory& stock = AddClosableInventory(game, stall, "Stock", "workshop.stock");
     stock.mainInventory = false;
     stock.itemDetailsWindow->equipButton->object().SetActive(false);
-    Object& window = stock.object();
-    window.Add<ShopInventoryContainer>().gamePlayController = game;
-    window.FindDescendant("InventoryClose")->Get<Button>()->onClick.Subscribe(&window, [&window] {
-        window.SetActive(false);
-    });
+    stock.object().Add<ShopInventoryContainer>().gamePlayController = game;
+    AddSign(stall, "OpenStock", "workshop.stock", kUp * 2.0f, stock.object());
 
-    Object& sign = AddWorldCanvas(stall, "Sign", kUp * 2.0f, {130, 56});
-    AddButton(sign, "OpenStock", Filling(), {.key = "workshop.stock", .fontSize = 22})
-        .onClick.Subscribe(&window, [&window] { window.SetActive(true); });
+    Inventory& bag = AddClosableInventory(game, stall, "BagTools", "workshop.bag");
+    AddBagCommands(bag);
+    AddSign(stall, "OpenBag", "workshop.bag", kUp * 3.1f, bag.object());
 }
 
 }  // namespace tide
