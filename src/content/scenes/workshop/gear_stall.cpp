@@ -46,13 +46,15 @@ void AddSign(Object& stall, const std::string& name, const std::string& key, Vec
 
 /// The hero's own bag once more, under a strip of what its window can do and no button of play calls.
 void AddBagCommands(Inventory& bag) {
-    Object& column = *bag.object().FindDescendant("Column");
-    Object& grid = AddGrid(column, "Commands", Sized(0, 94), 3, {150, 44}, 6);
+    Object& commands = AddColumn(*bag.object().FindDescendant("Column"), "Commands", Sized(0, 124), 6);
+    Object& first = AddRow(commands, "First", Sized(0, 44), 6);
+    Object& second = AddRow(commands, "Second", Sized(0, 44), 6);
+    Text& answer = AddText(commands, "Answer", Sized(0, 24), kNoteText.OneLine());
     auto shown = std::make_shared<int>(Inventory::RESOURCES_PANEL);
-    bag.OnPanelChanged.Subscribe(&grid, [shown](int panel) { *shown = panel; });
+    bag.OnPanelChanged.Subscribe(&commands, [shown](int panel) { *shown = panel; });
 
     // Wears his pieces of gear in turn, each from its slot.
-    AddCommand(grid, "UseSlot", Filling(), [&bag, taps = 0u]() mutable {
+    AddCommand(first, "UseSlot", Sized(0, 0), [&bag, taps = 0u]() mutable {
         bag.ChangePanel(Inventory::ITEMS_PANEL);
         std::vector<ItemSlot*> filled;
         for (ItemSlot* slot : bag.equiepmentSlots) {
@@ -60,17 +62,15 @@ void AddBagCommands(Inventory& bag) {
         }
         if (!filled.empty()) filled[taps++ % filled.size()]->UseSlot();
     });
-    AddCommand(grid, "UnSelect", Filling(), [&bag] { bag.UnSelect(); });
-    AddCommand(grid, "CheckCells", Filling(), [&bag] { bag.CheckCells(); });
-    AddCommand(grid, "ClearAllSlots", Filling(), [&bag, shown] { bag.ClearAllSlots(PoolOf(*shown)); });
-    Text& answer = AddText(grid, "Answer", Filling(), kNoteText.OneLine());
+    AddCommand(first, "UnSelect", Sized(0, 0), [&bag] { bag.UnSelect(); });
+    AddCommand(first, "CheckCells", Sized(0, 0), [&bag] { bag.CheckCells(); });
+    AddCommand(second, "ClearAllSlots", Sized(150, 0), [&bag, shown] { bag.ClearAllSlots(PoolOf(*shown)); });
     // The slots share one name, so the first answers to it, and a resource's name finds none.
-    AddCommand(grid, "FindResourceSlotIndex", Filling(), [&bag, &answer] {
+    AddCommand(second, "FindResourceSlotIndex", Sized(0, 0), [&bag, &answer] {
         const std::string slot = bag.itemSlots.empty() ? "Slot" : bag.itemSlots.front()->object().Name();
-        answer.text = fmt::format("\"{}\" {}  \"Wood\" {}", slot, bag.FindResourceSlotIndex(slot),
+        answer.text = fmt::format("\"{}\" {}    \"Wood\" {}", slot, bag.FindResourceSlotIndex(slot),
                                   bag.FindResourceSlotIndex("Wood"));
     });
-    answer.object().SetSiblingIndex(static_cast<int>(grid.Children().size()) - 1);
 }
 
 }  // namespace
