@@ -37,9 +37,8 @@ Inventory& AddClosableInventory(GamePlayController& game, Object& stall, std::st
     return inventory;
 }
 
-void AddSign(Object& stall, const std::string& name, const std::string& key, Vec3 place, Object& window) {
-    Object& sign = AddWorldCanvas(stall, name + "Sign", place, {130, 56});
-    AddButton(sign, name, Filling(), {.key = key, .fontSize = 22}).onClick.Subscribe(&window, [&window] {
+void AddSign(Object& signs, const std::string& name, const std::string& key, Object& window) {
+    AddButton(signs, name, Sized(130, 56), {.key = key, .fontSize = 22}).onClick.Subscribe(&window, [&window] {
         window.SetActive(true);
     });
 }
@@ -86,11 +85,13 @@ void PlaceGearStall(GamePlayController& game, Vec3 center) {
     stock.mainInventory = false;
     stock.itemDetailsWindow->equipButton->object().SetActive(false);
     stock.object().Add<ShopInventoryContainer>().gamePlayController = game;
-    AddSign(stall, "OpenStock", "workshop.stock", kUp * 2.0f, stock.object());
+    // One canvas holds both signs, so that no distance of the camera can lay one over the other.
+    Object& signs = MakeColumn(AddWorldCanvas(stall, "Signs", kUp * 2.4f, {130, 120}), 8);
+    AddSign(signs, "OpenStock", "workshop.stock", stock.object());
 
     Inventory& bag = AddClosableInventory(game, stall, "BagTools", "workshop.bag");
     AddBagCommands(bag);
-    AddSign(stall, "OpenBag", "workshop.bag", kUp * 3.1f, bag.object());
+    AddSign(signs, "OpenBag", "workshop.bag", bag.object());
 }
 
 }  // namespace tide
