@@ -1,5 +1,8 @@
 #include "content/scenes/workshop/gear_stall.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "content/art/figures/item_models.h"
@@ -19,13 +22,12 @@ namespace {
 
 using Inventory = Inventory_Container;
 
-/// The name of the pool that `ClearAllSlots` empties under each tab.
-const char* PoolOf(int panel) {
-    switch (panel) {
-        case Inventory::ITEMS_PANEL: return "Equipment";
-        case Inventory::AMMO_PANEL: return "Ammo";
-        default: return "Items";
-    }
+/// The name of the pool that `ClearAllSlots` empties under the tab that is open.
+const char* ShownPool(const Inventory& inventory) {
+    const auto isShown = [&inventory](int panel) { return inventory.panels[panel]->IsActive(); };
+    if (isShown(Inventory::ITEMS_PANEL)) return "Equipment";
+    if (isShown(Inventory::AMMO_PANEL)) return "Ammo";
+    return "Items";
 }
 
 Inventory& AddClosableInventory(GamePlayController& game, Object& stall, std::string name, std::string titleKey) {
@@ -49,8 +51,6 @@ void AddBagCommands(Inventory& bag) {
     Object& first = AddRow(commands, "First", Sized(0, 44), 6);
     Object& second = AddRow(commands, "Second", Sized(0, 44), 6);
     Text& answer = AddText(commands, "Answer", Sized(0, 24), kNoteText.OneLine());
-    auto shown = std::make_shared<int>(Inventory::RESOURCES_PANEL);
-    bag.OnPanelChanged.Subscribe(&commands, [shown](int panel) { *shown = panel; });
 
     // Wears his pieces of gear in turn, each from its slot.
     AddCommand(first, "UseSlot", Sized(0, 0), [&bag, taps = 0u]() mutable {
@@ -63,7 +63,7 @@ void AddBagCommands(Inventory& bag) {
     });
     AddCommand(first, "UnSelect", Sized(0, 0), [&bag] { bag.UnSelect(); });
     AddCommand(first, "CheckCells", Sized(0, 0), [&bag] { bag.CheckCells(); });
-    AddCommand(second, "ClearAllSlots", Sized(150, 0), [&bag, shown] { bag.ClearAllSlots(PoolOf(*shown)); });
+    AddCommand(second, "ClearAllSlots", Sized(150, 0), [&bag] { bag.ClearAllSlots(ShownPool(bag)); });
     // The slots share one name, so the first answers to it, and a resource's name finds none.
     AddCommand(second, "FindResourceSlotIndex", Sized(0, 0), [&bag, &answer] {
         const std::string slot = bag.itemSlots.empty() ? "Slot" : bag.itemSlots.front()->object().Name();
