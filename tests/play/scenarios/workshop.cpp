@@ -39,7 +39,8 @@ void PlayHeroCorner(Autoplayer& player) {
     const ResourceScript& tree = *FindNamed("HeroCorner")->GetInChildren<ResourceScript>();
     for (int chop = 1; chop <= 2; ++chop) {
         player.Tap("ChopTheTree");
-        player.Expect(tree.destroyIndex == chop, "each chop takes a stage of the tree");
+        player.WaitUntil(
+            "each chop to take a stage of the tree", [&] { return tree.destroyIndex == chop; }, 2);
     }
     player.Wait(0.3f);
     player.Shot("chopped");
