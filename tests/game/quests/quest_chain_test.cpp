@@ -93,6 +93,22 @@ TEST(QuestChain, ResumesItsProgressPaysItsRewardAndMovesOn) {
     EXPECT_THAT(game.SavedText("questData.json"), HasSubstr(R"("currentQuestID": "hammer")"));
 }
 
+TEST(QuestChain, ItsCompletionActionsRunOnceWithNoQuestActive) {
+    QuestGame game;
+    std::vector<std::string> activeWhenRun;
+    const auto action = [&] {
+        activeWhenRun.push_back(game.Current());
+        // What an action reports cannot end the quest a second time.
+        game.Quests().UpdateProgress(CollectResource, "Wood", 5);
+    };
+    game.Start({.questType = CollectResource, .requiredAmount = 2, .onCompleteEvents = {action, action}});
+    game.Quests().UpdateProgress(CollectResource, "Wood", 1);
+    EXPECT_TRUE(activeWhenRun.empty());
+    game.Quests().UpdateProgress(CollectResource, "Wood", 1);
+    EXPECT_THAT(activeWhenRun, testing::ElementsAre("", ""));
+    EXPECT_EQ(game.Current(), "");
+}
+
 TEST(QuestChain, StartsAtTheFirstQuestOnlyWithoutAFile) {
     QuestGame game({.quest = "of a later version"});
     EXPECT_EQ(game.Current(), "");

@@ -184,7 +184,7 @@ void TourWorkshop(Tour& tour) {
     tour.Begin("workshop");
     player.Launch("Workshop");
     tour.Stop("playground");
-    for (const char* sign : {"OpenGallery", "OpenSounds", "OpenTools", "OpenHero", "OpenStock"}) {
+    for (const char* sign : {"OpenGallery", "OpenSounds", "OpenTools", "OpenHero", "OpenStock", "OpenBag"}) {
         player.WalkTo(Flat(FindNamed(sign)->GetInParent<Canvas>()->object().Position()) - kForward * 3.0f, 1.5f);
         tour.Open(sign, sign);
         player.Tap(player.CanTap("InventoryClose") ? "InventoryClose" : "Close");

@@ -2,19 +2,24 @@
 
 #include "content/art/effects.h"
 #include "content/art/terrain/scenery.h"
+#include "content/prefabs/pickups/drops.h"
 #include "content/prefabs/village/buildings.h"
 #include "content/prefabs/village/site_parts.h"
+#include "content/windows/items/details_windows.h"
 #include "content/windows/kit/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/core/data/all_items_data.h"
 #include "game/core/data/tags.h"
 #include "game/economy/grid/grid_manager.h"
 #include "game/economy/grid/grid_object_script.h"
+#include "game/economy/inventory/item_details_window.h"
 #include "game/economy/legacy/activate_bought_buildings.h"
 #include "game/economy/legacy/bridges_controller.h"
 #include "game/economy/legacy/buy_zone_script.h"
+#include "game/economy/production/item_generator.h"
 #include "game/economy/stores/resource_store.h"
 
 namespace tide {
@@ -142,6 +147,35 @@ void AddCellPatch(Object& market) {
     footprint.Add<SphereCollider>(0.8f).SetTrigger();
 }
 
+/// The trade popup's whole-price form, which no trade screen uses: gold at a price that runs into thousands.
+void AddWholePriceOffer(Object& stall) {
+    ItemDetailsWindow& details = AddTradeDetails(stall);
+    const Vec3 sign{-1.3f, 3.6f, 0};
+    AddWorldButton(stall, "ShowForTrade", sign, "Gold").onClick.Subscribe(&details, [&details, &stall, sign] {
+        GamePlayController& game = *GamePlayController::Find();
+        const ItemPtr gold = ItemInstance::CreateFromCraft(*game.allItemsData->GetItemByName("Gold"));
+        // Nothing is sold; the count that the popup hands back rises over the stall.
+        details.ShowForTrade(gold, false, 1250, 100, [&stall, sign](int quantity, const ItemPtr&) {
+            GainNumbers("Gold").Spawn(stall.ToWorld(sign), static_cast<float>(quantity));
+        });
+    });
+}
+
+/// A table of places for money, which `MoneyCreate` fills a few at a time.
+void AddMoneyTable(Object& market) {
+    Object& table = market.AddChild("MoneyTable", {-0.2f, 0, -6.5f});
+    PlaceProp(table, scenery::Bench(), {});
+    ItemGenerator& generator = table.Add<ItemGenerator>();
+    generator.moneyPrefab = GoodsPrefab("Cash");
+    for (int place = 0; place < 12; ++place) {
+        const Vec3 spot(place % 4 * 0.4f - 0.6f, 0.47f + place / 8 * 0.12f, place / 4 % 2 * 0.3f - 0.15f);
+        generator.moneyTransorms.emplace_back(table.AddChild("MoneyPlace", spot));
+    }
+    AddWorldButton(table, "MoneyCreate", {1.4f, 0.8f, 0}, "cash").onClick.Subscribe(&generator, [&generator] {
+        generator.Start(generator.MoneyCreate());
+    });
+}
+
 }  // namespace
 
 void PlaceOldMarket(Vec3 site) {
@@ -155,8 +189,10 @@ void PlaceOldMarket(Vec3 site) {
     AddWorldButton(stall, "OpenResourceStore", {1.3f, 3.6f, 0}, "store").onClick.Subscribe(&window, [&window] {
         window.SetActive(true);
     });
+    AddWholePriceOffer(stall);
     AddOlderZones(market);
     AddCellPatch(market);
+    AddMoneyTable(market);
 }
 
 }  // namespace tide

@@ -4,8 +4,9 @@
 
 namespace tide {
 
-/// The parts of the island's economy that have no place in play: the resource store, the older buy zones, the cell
-/// markers and an obstacle outside any area. They take about 9 by 14 units.
+/// The parts of the island's economy that have no place in play: the resource store, the whole-price trade popup, the
+/// older buy zones, the cell markers, an obstacle outside any area and a table that money is laid on. They take about
+/// 9 by 17 units.
 void PlaceOldMarket(Vec3 site);
 
 }  // namespace tide

@@ -3,6 +3,7 @@
 #include "content/art/effects.h"
 #include "content/art/figures/figures.h"
 #include "content/art/figures/item_models.h"
+#include "content/scenes/workshop/commands.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/aim_constraint.h"
 #include "engine/navigation/nav_agent.h"
@@ -81,13 +82,6 @@ VisibleConsole& AddConsole(Object& site) {
     return console;
 }
 
-/// Each is labelled with the name of what it calls, which needs no translating.
-void AddCommand(Object& grid, const std::string& name, std::function<void()> action) {
-    Button& button = AddButton(grid, name, Filling(), {.tone = Tone::Blue, .writable = true, .fontSize = 17});
-    ButtonText(button).text = name;
-    button.onClick.Subscribe(&button, std::move(action));
-}
-
 }  // namespace
 
 void PlaceToolBench(GamePlayController& game, Vec3 center) {
@@ -111,19 +105,20 @@ void PlaceToolBench(GamePlayController& game, Vec3 center) {
 
     Object& grid = AddGrid(window.body, "Commands", Filling(), 3, {148, 58});
     window.root.Add<ButtonSorter>().buttonContainer = grid;
-    AddCommand(grid, "FPSDisplay", [&frameTime] { frameTime.SetActive(!frameTime.IsActive()); });
-    AddCommand(grid, "ShowConsole", [&console] { console.ShowConsole(); });
-    AddCommand(grid, "AddCannon", [&] { cheats.AddCannon(game.allItemsData->GetItemByName("IronCannon")); });
-    AddCommand(grid, "SPEEDUP", [&game] { game.SPEEDUP(); });
-    AddCommand(grid, "NormalSpeed", [&game] { game.NormalSpeed(); });
-    AddCommand(grid, "UIPoofEffect", [&game] { game.UIPoofEffect(); });
-    AddCommand(grid, "SetIsStopped", [&agent, stopped = false]() mutable { agent.SetIsStopped(stopped = !stopped); });
-    AddCommand(grid, "DailyRewards", [&game, &closer] {
+    AddCommand(grid, "FPSDisplay", Filling(), [&frameTime] { frameTime.SetActive(!frameTime.IsActive()); });
+    AddCommand(grid, "ShowConsole", Filling(), [&console] { console.ShowConsole(); });
+    AddCommand(grid, "AddCannon", Filling(), [&] { cheats.AddCannon(game.allItemsData->GetItemByName("IronCannon")); });
+    AddCommand(grid, "SPEEDUP", Filling(), [&game] { game.SPEEDUP(); });
+    AddCommand(grid, "NormalSpeed", Filling(), [&game] { game.NormalSpeed(); });
+    AddCommand(grid, "UIPoofEffect", Filling(), [&game] { game.UIPoofEffect(); });
+    AddCommand(grid, "SetIsStopped", Filling(),
+               [&agent, stopped = false]() mutable { agent.SetIsStopped(stopped = !stopped); });
+    AddCommand(grid, "DailyRewards", Filling(), [&game, &closer] {
         closer.DisableGO();
         game.object().FindChild("DailyRewardsWindow")->SetActive(true);
     });
-    AddCommand(grid, "GoToBase", [&game] { game.scenesController->GoToBase(); });
-    AddCommand(grid, "DisableGO", [&closer] { closer.DisableGO(); });
+    AddCommand(grid, "GoToBase", Filling(), [&game] { game.scenesController->GoToBase(); });
+    AddCommand(grid, "DisableGO", Filling(), [&closer] { closer.DisableGO(); });
 
     ColorChanger& changer = grid.Add<ColorChanger>();
     changer.background = AddImage(grid, "RandomBackground", Filling());
