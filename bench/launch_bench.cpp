@@ -10,7 +10,7 @@ namespace {
 /// A first launch on an empty folder, with every frame of the title drawn, up to the first picture of the island.
 void Launch(benchmark::State& state) {
     for (auto _ : state) {
-        TestEngine engine({.draws = true});
+        TestEngine engine({.draws = true, .sounds = true});
         if (const Status launched = LaunchGame(); !launched) return state.SkipWithError(launched.Error().c_str());
         while (Scenes::Active().name != "GameScene") {
             engine.RunFrames();
