@@ -39,7 +39,8 @@ TexturePtr PaintHero(const std::string& armor, const std::string& weapon) {
 }
 
 /// Keeps an image dressed like the player. Where there is a screen, each new look is painted as soon as the player
-/// takes it on, while the bag is closed: painting takes a good part of a frame, which the bag's first would not have.
+/// takes it on, while the bag is still closed: painting takes a good part of a frame, which the bag's first frame,
+/// busy with its own icons, cannot spare.
 class HeroPortrait : public Component {
 public:
     HeroPortrait(GamePlayController& game, Image& image) : game_(game), image_(image) {}
