@@ -104,7 +104,9 @@ TEST(Drawing, PictureFramesItsModelOnAClearBackground) {
     // A large picture takes fewer samples to a pixel.
     for (const int size : {32, 320}) {
         const TexturePtr picture = PictureOf(Block(kRed, {10, 40, 10}), {.size = size});
-        const auto at = [&](float x, float y) { return picture->Pixels().At(RoundToInt(x * size), RoundToInt(y * size)); };
+        const auto at = [&](float x, float y) {
+            return picture->Pixels().At(RoundToInt(x * size), RoundToInt(y * size));
+        };
         EXPECT_EQ(picture->Pixels().width, size);
         EXPECT_EQ(at(0.06f, 0.5f).a, 0) << size;
         EXPECT_GT(at(0.5f, 0.12f).r, 128) << size;
