@@ -17,7 +17,7 @@ constexpr int kEndless = 1'000'000;
 
 /// Thirty raiders against the hero and ten soldiers on the beach, none of whom can fall.
 void Battle(benchmark::State& state) {
-    TestGame game(PreparedSave{.resources = {{"Ammo", 5000}}, .worn = {"Rifle"}}, {.draws = true});
+    TestGame game(PreparedSave{.resources = {{"Ammo", 5000}}, .worn = {"Rifle"}}, {.draws = true, .sounds = true});
     const Vec3 center = home::kLandingTargets[2];
     game->player->navMeshAgent->Warp(center);
     game->player->currentHealth = game->player->maxHealth = kEndless;

@@ -8,7 +8,7 @@
 
 namespace tide {
 
-void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::function<void()>& direct) {
+std::vector<double> MeasureFrames(benchmark::State& state, TestEngine& engine, const std::function<void()>& direct) {
     using Clock = std::chrono::steady_clock;
     // The first picture of a scene is a cost of loading it. Whatever comes into view later is timed.
     engine.Draw();
@@ -21,10 +21,12 @@ void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::funct
         engine.Draw();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["worst_ms"] = milliseconds.back();
+    std::vector<double> sorted = milliseconds;
+    std::ranges::sort(sorted);
+    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
+    state.counters["worst_ms"] = sorted.back();
     state.counters["triangles"] = Graphics::Current().Stats().triangles;
+    return milliseconds;
 }
 
 void AsFrames(benchmark::internal::Benchmark* benchmark) {

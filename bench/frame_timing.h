@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,10 @@
 namespace tide {
 
 /// Times whole frames, drawn and finished, and reports the 99th percentile, the worst and the triangles in view
-/// beside the mean. `direct` runs before each frame, to keep the scene busy.
-void MeasureFrames(benchmark::State& state, TestEngine& engine, const std::function<void()>& direct = {});
+/// beside the mean. `direct` runs before each frame, to keep the scene busy. Returns the times in milliseconds, in
+/// the order of the frames.
+std::vector<double> MeasureFrames(benchmark::State& state, TestEngine& engine,
+                                  const std::function<void()>& direct = {});
 
 /// How a `frame/...` case is run: twenty seconds of play, by the wall clock.
 void AsFrames(benchmark::internal::Benchmark* benchmark);

@@ -9,7 +9,7 @@ namespace {
 void HomeFrame(benchmark::State& state) {
     // From here the view holds the most: the shops, the quarry and the mines beyond them.
     constexpr Vec3 kBusiestSpot{11, 0, 2};
-    TestGame game(PreparedSave{}.WithFinishedIsland(), {.draws = true});
+    TestGame game(PreparedSave{}.WithFinishedIsland(), {.draws = true, .sounds = true});
     game->player->navMeshAgent->Warp(kBusiestSpot);
     game.RunSeconds(3);
     MeasureFrames(state, game);

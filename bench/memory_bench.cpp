@@ -59,7 +59,8 @@ void FiftyTrips(benchmark::State& state) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 
-    TestGame game(PreparedSave{.ship = "gull", .cannons = {"IronCannon"}}.WithFinishedIsland(), {.draws = true});
+    TestGame game(PreparedSave{.ship = "gull", .cannons = {"IronCannon"}}.WithFinishedIsland(),
+                  {.draws = true, .sounds = true});
     int trip = 0;
     while (trip < kKindsOfTrip) GoOutAndHome(game, trip++);
     const double before = Megabytes("VmRSS:");

@@ -25,7 +25,7 @@ BENCHMARK_CAPTURE(Load, , "EnemyIsland_3")->Name("load/island")->Iterations(5)->
 BENCHMARK_CAPTURE(Load, , "Dungeon_1")->Name("load/dungeon")->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void Frame(benchmark::State& state, const char* scene) {
-    TestGame game(PreparedSave{}, {.draws = true});
+    TestGame game(PreparedSave{}, {.draws = true, .sounds = true});
     Scenes::Load(scene);
     game.RunSeconds(5);
     MeasureFrames(state, game);

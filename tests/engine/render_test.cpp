@@ -103,10 +103,17 @@ TEST(Drawing, CanvasShowsTexturesUprightAndFollowsTheirChanges) {
 
 TEST(Drawing, PictureFramesItsModelOnAClearBackground) {
     TestEngine engine({.draws = true});
-    const TexturePtr picture = PictureOf(Block(kRed, {10, 40, 10}), {.size = 32});
-    EXPECT_EQ(picture->Pixels().At(2, 16).a, 0);
-    EXPECT_GT(picture->Pixels().At(16, 4).r, 128);
-    EXPECT_EQ(picture->Pixels().At(16, 27).a, 255);
+    // A large picture takes fewer samples to a pixel.
+    for (const int size : {32, 320}) {
+        const TexturePtr picture = PictureOf(Block(kRed, {10, 40, 10}), {.size = size});
+        const auto at = [&](float x, float y) {
+            return picture->Pixels().At(RoundToInt(x * size), RoundToInt(y * size));
+        };
+        EXPECT_EQ(picture->Pixels().width, size);
+        EXPECT_EQ(at(0.06f, 0.5f).a, 0) << size;
+        EXPECT_GT(at(0.5f, 0.12f).r, 128) << size;
+        EXPECT_EQ(at(0.5f, 0.85f).a, 255) << size;
+    }
 }
 
 TEST(Drawing, AShaderThatDoesNotCompileIsLoggedWithTheDriversReason) {

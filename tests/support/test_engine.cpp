@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/mixer_audio.h"
 #include "engine/core/time.h"
 
 namespace tide {
@@ -24,6 +25,7 @@ TestEngine::TestEngine(TestEngineOptions options)
             throw std::runtime_error(enabled.Error());
         }
     }
+    if (options_.sounds) platform_.GetAudio().PassOnTo(OpenMixerAudio(Platform::AssetFolder() / "sounds", "dummy"));
     Restart();
 }
 

@@ -17,6 +17,8 @@ struct TestEngineOptions {
     std::filesystem::path dataFolder{};  ///< A temporary one when empty.
     std::uint64_t seed = 1;
     bool draws = false;
+    /// Sends sound through the real mixer too, on SDL's silent driver, so that playing it costs what it would.
+    bool sounds = false;
     bool verbose = false;
 };
 

@@ -13,6 +13,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
+    /// Reads a short clip ahead of its first play, so that the play need not wait for it.
+    virtual void Preload(const AudioClip& clip) = 0;
     /// Plays a short clip over whatever else is playing.
     virtual void PlayOnce(SourceId source, const AudioClip& clip, float volume) = 0;
     /// Streams a long clip over and over. There is one stream, so this ends any other source's loop.

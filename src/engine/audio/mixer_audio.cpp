@@ -46,10 +46,14 @@ private:
     int terminal_ = dup(STDERR_FILENO);
 };
 
-bool OpenOutput() {
+bool OpenOutput(const char* driver) {
     // The system's sound libraries complain at length about every device that they do not find.
     const HushedTerminal hushed;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // The environment's choice still comes first.
+    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (initialised != 0) return false;
     // No change of format is allowed, so that clips load as they are and the output does any converting.
     return Mix_OpenAudioDevice(synth::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
 }
@@ -66,6 +70,8 @@ public:
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    void Preload(const AudioClip& clip) override { Load(clip); }
 
     void PlayOnce(SourceId source, const AudioClip& clip, float volume) override {
         Effect& effect = Load(clip);
@@ -108,7 +114,7 @@ private:
         Uint64 playableAt = 0;
     };
 
-    /// A clip is a small file at the mixer's own rate, so reading it on first use costs a fraction of a frame.
+    /// A clip is a small file at the mixer's own rate, but a few read in one frame would still make it late.
     Effect& Load(const AudioClip& clip) {
         const auto [entry, isNew] = effects_.try_emplace(clip.name);
         Effect& effect = entry->second;
@@ -130,8 +136,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenMixerAudio(std::filesystem::path clipFolder) {
-    if (OpenOutput()) return std::make_unique<MixerAudio>(std::move(clipFolder));
+std::unique_ptr<AudioDevice> OpenMixerAudio(std::filesystem::path clipFolder, const char* driver) {
+    if (OpenOutput(driver)) return std::make_unique<MixerAudio>(std::move(clipFolder));
     Log::Warning("No sound: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<RecordingAudio>();

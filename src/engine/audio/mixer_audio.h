@@ -8,6 +8,8 @@
 namespace tide {
 
 /// Opens the desktop's sound output, to play the WAV files of `clipFolder`. Without one, the device is silent.
-std::unique_ptr<AudioDevice> OpenMixerAudio(std::filesystem::path clipFolder);
+/// `driver` names one of SDL's audio drivers, such as "dummy", which mixes in time and then discards the sound; by
+/// default the system picks one.
+std::unique_ptr<AudioDevice> OpenMixerAudio(std::filesystem::path clipFolder, const char* driver = nullptr);
 
 }  // namespace tide

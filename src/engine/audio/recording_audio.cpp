@@ -10,21 +10,29 @@ int RecordingAudio::TimesPlayed(std::string_view prefix) const {
     return total;
 }
 
-void RecordingAudio::PlayOnce(SourceId, const AudioClip& clip, float) {
+void RecordingAudio::Preload(const AudioClip& clip) {
+    if (speaker_) speaker_->Preload(clip);
+}
+
+void RecordingAudio::PlayOnce(SourceId source, const AudioClip& clip, float volume) {
     ++playCounts_[clip.name];
+    if (speaker_) speaker_->PlayOnce(source, clip, volume);
 }
 
 void RecordingAudio::PlayLoop(SourceId source, const AudioClip& clip, float volume) {
     ++playCounts_[clip.name];
     loop_ = {source, clip.name, volume};
+    if (speaker_) speaker_->PlayLoop(source, clip, volume);
 }
 
 void RecordingAudio::SetVolume(SourceId source, float volume) {
     if (source == loop_.source) loop_.volume = volume;
+    if (speaker_) speaker_->SetVolume(source, volume);
 }
 
 void RecordingAudio::Stop(SourceId source) {
     if (source == loop_.source) loop_ = {};
+    if (speaker_) speaker_->Stop(source);
 }
 
 }  // namespace tide

@@ -13,7 +13,10 @@
 namespace tide {
 namespace {
 
-constexpr int kOversampling = 3;
+/// Samples across a pixel are up to three, but no more than this many across the whole picture: a large one is shown
+/// shrunk, which smooths it further, and drawing nine times its pixels in software would take most of a frame.
+constexpr int kMostOversampling = 3;
+constexpr int kMostSamplesAcross = 640;
 constexpr float kOutlineShare = 0.025f;
 
 /// The box around the items' vertices, as a camera with that view sees them.
@@ -31,20 +34,21 @@ Bounds Extent(const std::vector<DrawItem>& items, const Mat4& view) {
 
 /// Reads the bound target a row at a time, averaging blocks of pixels whose colours are multiplied by their alpha.
 /// Gives straight alpha.
-Bitmap ReadShrunk(int size) {
-    constexpr int kBlock = kOversampling * kOversampling;
-    Bitmap small(size, size), band(size * kOversampling, kOversampling);
+Bitmap ReadShrunk(int size, int oversampling) {
+    const int block = oversampling * oversampling;
+    Bitmap small(size, size), band(size * oversampling, oversampling);
     for (int y = 0; y < size; ++y) {
-        glReadPixels(0, y * kOversampling, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+        glReadPixels(0, y * oversampling, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
         for (int x = 0; x < size; ++x) {
             glm::ivec4 sum(0);
-            for (int i = 0; i < kBlock; ++i) {
-                const Color32 pixel = band.At(x * kOversampling + i % kOversampling, i / kOversampling);
+            for (int i = 0; i < block; ++i) {
+                const Color32 pixel = band.At(x * oversampling + i % oversampling, i / oversampling);
                 sum += glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
             }
             if (sum.w == 0) continue;
             const Vec4 straight = Vec4(sum) / static_cast<float>(sum.w);
-            small.At(x, size - 1 - y) = Pack({straight.x, straight.y, straight.z, sum.w / (255.0f * kBlock)});
+            small.At(x, size - 1 - y) =
+                Pack({straight.x, straight.y, straight.z, sum.w / (255.0f * static_cast<float>(block))});
         }
     }
     return small;
@@ -66,7 +70,8 @@ Bitmap Paint(std::vector<DrawItem> items, const PictureView& pose) {
                     .ambientColor = {0.72f, 0.74f, 0.82f}};
 
     ModelPasses& models = Graphics::Current().GetDevice().models;
-    const RenderTarget target(glm::ivec2(pose.size * kOversampling), 1);
+    const int oversampling = std::clamp(kMostSamplesAcross / pose.size, 1, kMostOversampling);
+    const RenderTarget target(glm::ivec2(pose.size * oversampling), 1);
     target.Bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -79,7 +84,7 @@ Bitmap Paint(std::vector<DrawItem> items, const PictureView& pose) {
         models.DrawOutlines(opaque, 1);
     }
     models.DrawTransparent(transparent, eye);
-    return ReadShrunk(pose.size);
+    return ReadShrunk(pose.size, oversampling);
 }
 
 TexturePtr PaintLater(std::vector<DrawItem> items, const PictureView& view) {

@@ -180,7 +180,8 @@ void CanvasView::Walk(const LaidOut& node, const std::function<void(const LaidOu
     if (node.object->Children().empty()) return;
     const Arrangement arrangement(node);
     for (Object* child : node.object->Children()) {
-        if (child->IsActiveSelf() && !child->Get<Canvas>()) Walk(Place(node, *child, arrangement.Find(*child)), visit);
+        const bool isShown = child->IsActiveSelf() || purpose_ == Purpose::Rehearsing;
+        if (isShown && !child->Get<Canvas>()) Walk(Place(node, *child, arrangement.Find(*child)), visit);
     }
 }
 

@@ -39,12 +39,13 @@ struct LaidOut {
 /// Nothing is kept between frames, so layout is never stale, and costs nothing until someone looks.
 class CanvasView {
 public:
-    /// Drawing also shows the presses of buttons, which must not move the area that they answer to.
-    enum class Purpose { Pointing, Drawing };
+    /// Drawing also shows the presses of buttons, which must not move the area that they answer to. Rehearsing visits
+    /// what is hidden as well, as though all of it were shown.
+    enum class Purpose { Pointing, Drawing, Rehearsing };
 
     explicit CanvasView(const Canvas& canvas, Purpose purpose = Purpose::Pointing);
 
-    /// Visits the shown objects in drawing order.
+    /// Visits the shown objects in drawing order; when rehearsing, all of them.
     void Walk(const std::function<void(const LaidOut&)>& visit) const;
     /// Lays out no more than it takes to place one object of this canvas.
     LaidOut Locate(Object& object) const;

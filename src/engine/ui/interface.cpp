@@ -7,6 +7,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_list.h"
 #include "engine/scene/object.h"
@@ -68,15 +69,17 @@ bool Outranks(const Object& inside, const Object& near) {
            inside.GetInParent<Canvas>() == near.GetInParent<Canvas>();
 }
 
-void PaintCanvas(const Canvas& canvas, CanvasList& list) {
-    const CanvasView view(canvas, CanvasView::Purpose::Drawing);
+void PaintCanvas(const Canvas& canvas, CanvasList& list, CanvasView::Purpose purpose = CanvasView::Purpose::Drawing) {
+    const CanvasView view(canvas, purpose);
     if (!view.IsOnScreen()) return;
     using Space = CanvasBatch::Space;
     const Space space = !view.IsInWorld() ? Space::Screen : canvas.depthTested ? Space::World : Space::WorldOnTop;
     CanvasPainter painter(list, space, view.ToOutput({}), view.ToOutput({1, 0}), view.ToOutput({0, 1}));
-    view.Walk([&painter](const LaidOut& node) {
+    const bool isRehearsal = purpose == CanvasView::Purpose::Rehearsing;
+    view.Walk([&painter, isRehearsal](const LaidOut& node) {
         const Graphic* graphic = node.object->Get<Graphic>();
-        if (!graphic || !graphic->IsEnabled() || graphic->color.a <= 0 || node.size.x <= 0 || node.size.y <= 0) return;
+        if (!graphic || node.size.x <= 0 || node.size.y <= 0) return;
+        if (!isRehearsal && (!graphic->IsEnabled() || graphic->color.a <= 0)) return;
         if (node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty()) return;
         painter.Begin(node.toCanvas, node.tint, node.clip);
         graphic->Paint(painter, node.size);
@@ -140,6 +143,14 @@ const CanvasList& Interface::Paint() {
     for (const Canvas* canvas : screens) PaintCanvas(*canvas, list);
     list.hidesScene = std::ranges::any_of(screens, &Canvas::hidesScene);
     return list;
+}
+
+void Interface::Rehearse(const Object& root) {
+    if (!Platform::Current().GetDisplay().CanDraw()) return;
+    CanvasList unseen;
+    for (const Canvas* canvas : root.GetAllInChildren<Canvas>(Among::All)) {
+        if (canvas->space == CanvasSpace::Screen) PaintCanvas(*canvas, unseen, CanvasView::Purpose::Rehearsing);
+    }
 }
 
 }  // namespace tide

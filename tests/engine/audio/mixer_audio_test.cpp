@@ -51,6 +51,14 @@ TEST_F(MixerAudioTest, PlaysClipsAndLoopsAtTheirSourcesVolume) {
     EXPECT_TRUE(HearsSomething());
 }
 
+TEST_F(MixerAudioTest, OpensTheDriverThatItIsGiven) {
+    OpenMixerAudio(Platform::AssetFolder() / "sounds", "dummy")->PlayOnce(1, {"click"}, 1);
+    EXPECT_FALSE(engine.Logged("No sound"));
+    OpenMixerAudio(Platform::AssetFolder() / "sounds", "no such driver");
+    EXPECT_TRUE(engine.Logged("No sound"));
+    EXPECT_THAT(engine.Errors(), testing::IsEmpty());
+}
+
 TEST_F(MixerAudioTest, IsSilentWithoutADevice) {
     Open("no such driver")->PlayLoop(1, {"Dungeon"}, 1);
     EXPECT_TRUE(engine.Logged("No sound"));

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/render/canvas_list.h"
+#include "engine/ui/canvas_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
@@ -105,6 +106,26 @@ TEST_F(LayoutTest, PaintingIsClippedFadedAndFilled) {
         EXPECT_EQ(vertex.color.a, 51);
     }
     EXPECT_LT(Length(painted.min - Vec2(100, 100)) + Length(painted.max - Vec2(200, 150)), 0.01f);
+}
+
+TEST_F(LayoutTest, ARehearsalLaysOutWhatIsHiddenAsThoughItWereShown) {
+    Object& window = AddElement(canvas, "Window", Pinned(Pin::kBottomLeft, {100, 100}, {200, 50}));
+    Object& icon = AddElement(window, "Icon", Pinned(Pin::kRight, {}, {20, 40}));
+    window.SetActive(false);
+
+    const auto placed = [&](CanvasView::Purpose purpose) {
+        std::optional<Rect> rect;
+        CanvasView(*canvas.Get<Canvas>(), purpose).Walk([&](const LaidOut& node) {
+            if (node.object == &icon) rect = node.toCanvas.Enclose({{}, node.size});
+        });
+        return rect;
+    };
+    EXPECT_FALSE(placed(CanvasView::Purpose::Drawing));
+    const std::optional<Rect> rehearsed = placed(CanvasView::Purpose::Rehearsing);
+    ASSERT_TRUE(rehearsed);
+    window.SetActive(true);
+    EXPECT_EQ(rehearsed->min, placed(CanvasView::Purpose::Drawing)->min);
+    EXPECT_EQ(rehearsed->max, Vec2(300, 145));
 }
 
 }  // namespace

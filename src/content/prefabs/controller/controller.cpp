@@ -18,6 +18,7 @@
 #include "content/windows/raids/raid_windows.h"
 #include "content/windows/village/village_windows.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/interface.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/controller/lifetime.h"
 #include "game/core/data/tags.h"
@@ -71,6 +72,7 @@ GamePlayController& PlaceGameController() {
     GamePlayController& game = root.Add<GamePlayController>();
     game.saveController = saves;
     AddFeatures(game);
+    Interface::Rehearse(root);
     return game;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "content/sounds/catalogue.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/object.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/sound/sound_manager.h"
@@ -115,6 +117,11 @@ SoundManager& AddSoundManager(Object& parent) {
     SetShipSounds(manager);
     SetInterfaceSounds(manager);
     SetMusic(manager);
+    // Every effect is read now, while the game loads, as a frame in which a few sounds were first heard would be late.
+    AudioDevice& device = Platform::Current().GetAudio();
+    for (const synth::Effect& effect : synth::AllEffects()) {
+        for (const AudioClip& clip : effect.Clips()) device.Preload(clip);
+    }
     return manager;
 }
 

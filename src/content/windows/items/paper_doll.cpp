@@ -7,6 +7,7 @@
 #include "content/windows/items/item_widgets.h"
 #include "content/windows/kit/kit.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/platform.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "game/core/controller/game_play_controller.h"
@@ -37,22 +38,30 @@ TexturePtr PaintHero(const std::string& armor, const std::string& weapon) {
     return picture;
 }
 
-/// Keeps the image on its object dressed like the player.
+/// Keeps an image dressed like the player. Where there is a screen, each new look is painted as soon as the player
+/// takes it on, while the bag is still closed: painting takes a good part of a frame, which the bag's first frame,
+/// busy with its own icons, cannot spare.
 class HeroPortrait : public Component {
 public:
-    explicit HeroPortrait(GamePlayController& game) : game_(game) {}
+    HeroPortrait(GamePlayController& game, Image& image) : game_(game), image_(image) {}
 
 private:
     void OnLateFrame() override {
+        const bool isShown = image_->object().IsActive();
+        if (!game_->player || (!isShown && !Platform::Current().GetDisplay().CanDraw())) return;
         const std::string armor = NameOf(game_->player->equippedArmor);
         const std::string weapon = NameOf(game_->player->equippedMeleeWeapon);
         const std::string name = "Hero " + armor + " " + weapon;
         Sprite& picture = pictures_[name];
-        if (!picture) picture = Sprite(name, PaintHero(armor, weapon));
-        object().Get<Image>()->sprite = picture;
+        if (!picture) {
+            picture = Sprite(name, PaintHero(armor, weapon));
+            if (!isShown) picture.OwnTexture()->Pixels();
+        }
+        image_->sprite = picture;
     }
 
     Ref<GamePlayController> game_;
+    Ref<Image> image_;
     std::map<std::string, Sprite> pictures_;
 };
 
@@ -74,9 +83,8 @@ void AddPaperDoll(Inventory_Container& inventory, Object& parent, const Placemen
     AddImage(stage, "Halo", Centered(Pin::kCenter, {0, 6}, {300, 240}), GlowSprite(), kWhite.WithAlpha(0.9f));
     AddImage(stage, "Sand", Centered(Pin::kBottom, {0, 38}, {190, 42}), DiscSprite(), palette::kSand);
     AddImage(stage, "Shadow", Centered(Pin::kBottom, {0, 38}, {104, 22}), DiscSprite(), palette::kSandWet);
-    AddImage(stage, "Hero", Pinned(Pin::kBottom, {0, 24}, {222, 222}))
-        .object()
-        .Add<HeroPortrait>(*inventory.gamePlayController);
+    Image& hero = AddImage(stage, "Hero", Pinned(Pin::kBottom, {0, 24}, {222, 222}));
+    inventory.gamePlayController->object().Add<HeroPortrait>(*inventory.gamePlayController, hero);
 
     using enum ArmorSlot::EquiepmentType;
     Object& arms = AddColumn(stage, "Arms", Pinned(Pin::kLeft, {14, 2}, {kSlotSide, 232}), 5);
