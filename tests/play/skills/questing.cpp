@@ -86,7 +86,6 @@ void SetOut(Autoplayer& player, CurrentScene place) {
 
 void WorkAtHome(Autoplayer& player, const QuestData_Scriptable& quest) {
     SpendPoints(player);
-    TakeUpTools(player);
     if (PlaceOf(quest) != CurrentScene::Base) return SetOut(player, PlaceOf(quest));
     switch (quest.questType) {
         case CollectResource: return Collect(player, quest);
@@ -128,6 +127,8 @@ void Advance(Autoplayer& player, const QuestData_Scriptable& quest, const Autopl
     const CurrentScene place = Game().currentScene;
     player.Attempt(
         [&] {
+            // Bare-handed he could stand among raiders for ever, and what he wore may have been taken off.
+            if (place != CurrentScene::SeaBattle) TakeUpTools(player);
             if (place != CurrentScene::Base) return PlayTrip(player, quest);
             defends ? DefendHome(player) : WorkAtHome(player, quest);
         },
