@@ -250,7 +250,7 @@ Prop LavaCrack(int variant) {
                 for (std::size_t i = 1; i < line.size(); ++i) {
                     const Vec3 a = across[i - 1] * widths[i - 1] * share, c = across[i] * widths[i] * share;
                     const Vec3 lift = kUp * y;
-                    b.Sheet({line[i - 1] - a + lift, line[i] - c + lift, line[i] + c + lift, line[i - 1] + a + lift});
+                    b.Face({line[i - 1] - a + lift, line[i] - c + lift, line[i] + c + lift, line[i - 1] + a + lift});
                 }
             };
             b.PaintGlow(kLava);
@@ -268,11 +268,6 @@ Prop LavaCrack(int variant) {
             const float side = fork == 1 ? 1.0f : -1.0f;
             const Vec3 tip = spine[fork] + Vec3(side * b.Dice().Range(0.45f, 0.7f), 0, b.Dice().Range(-0.1f, 0.3f));
             split({spine[fork], (spine[fork] + tip) * 0.5f + Vec3(0, 0, 0.08f), tip}, {0.07f, 0.05f, 0.015f});
-        }
-        b.PaintGlow(kFire);
-        for (int ember = 0; ember < 2; ++ember) {
-            const Vec3 at{b.Dice().Range(-0.5f, 0.5f), 0.03f, b.Dice().Range(0.3f, 1.4f)};
-            b.Box(at, Vec3(0.07f, 0.05f, 0.07f));
         }
     };
     return {Variant("LavaCrack", variant, build)};
