@@ -240,7 +240,7 @@ Prop LavaCrack(int variant) {
             }
             std::vector<Vec2> outline;
             const auto edge = [&](std::size_t i, float side) {
-                const Vec3 point = line[i] + across[i] * (side * (widths[i] * 2.4f + b.Dice().Range(0.03f, 0.08f)));
+                const Vec3 point = line[i] + across[i] * (side * widths[i] * b.Dice().Range(2.6f, 3.4f));
                 outline.push_back({point.x, point.z});
             };
             for (std::size_t i = 0; i < line.size(); ++i) edge(i, 1);
