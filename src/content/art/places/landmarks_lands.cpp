@@ -228,18 +228,47 @@ Prop LavaPool(int variant) {
 }
 
 Prop LavaCrack(int variant) {
+    // A fissure that zigzags out from a knot: its glow runs along a ridge of charred crust, so that it reads as a split
+    // in the ground and not as a mark painted on it.
     const auto build = [](MeshBuilder& b) {
-        b.Around(3, [&](int) {
-            const float bend = b.Dice().Range(-0.4f, 0.4f), length = b.Dice().Range(0.8f, 1.6f);
-            const auto vein = [&](float width, float y) {
-                b.Sheet({{-width, y, 0}, {bend - width, y, length / 2}, {bend + width, y, length / 2}, {width, y, 0}});
-                b.Sheet({{bend - width, y, length / 2}, {-bend / 2, y, length}, {bend + width, y, length / 2}});
+        constexpr float kCrust = 0.06f;
+        const auto split = [&](const std::vector<Vec3>& line, const std::vector<float>& widths) {
+            std::vector<Vec3> across;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const Vec3 along = line[std::min(i + 1, line.size() - 1)] - line[i > 0 ? i - 1 : 0];
+                across.push_back(Normalized(Cross(kUp, along)));
+            }
+            std::vector<Vec2> outline;
+            const auto edge = [&](std::size_t i, float side) {
+                const Vec3 point = line[i] + across[i] * (side * widths[i] * b.Dice().Range(2.6f, 3.4f));
+                outline.push_back({point.x, point.z});
             };
-            b.Paint(kCharcoal);
-            vein(0.16f, 0.02f);
+            for (std::size_t i = 0; i < line.size(); ++i) edge(i, 1);
+            for (std::size_t i = line.size(); i-- > 0;) edge(i, -1);
+            b.Paint(kCharcoal, 0.08f).Prism({}, outline, kCrust);
+            const auto glow = [&](float share, float y) {
+                for (std::size_t i = 1; i < line.size(); ++i) {
+                    const Vec3 a = across[i - 1] * widths[i - 1] * share, c = across[i] * widths[i] * share;
+                    const Vec3 lift = kUp * y;
+                    b.Face({line[i - 1] - a + lift, line[i] - c + lift, line[i] + c + lift, line[i - 1] + a + lift});
+                }
+            };
             b.PaintGlow(kLava);
-            vein(0.07f, 0.03f);
-        });
+            glow(1.4f, kCrust + 0.005f);
+            b.PaintGlow(kFlame);
+            glow(0.5f, kCrust + 0.01f);
+        };
+        std::vector<Vec3> spine{{}};
+        for (int step = 1; step <= 3; ++step) {
+            const float sway = (step % 2 == 0 ? 1.0f : -1.0f) * b.Dice().Range(0.15f, 0.4f);
+            spine.push_back({sway, 0, spine.back().z + b.Dice().Range(0.6f, 0.85f)});
+        }
+        split(spine, {0.12f, 0.1f, 0.07f, 0.02f});
+        for (std::size_t fork : {1u, 2u}) {
+            const float side = fork == 1 ? 1.0f : -1.0f;
+            const Vec3 tip = spine[fork] + Vec3(side * b.Dice().Range(0.45f, 0.7f), 0, b.Dice().Range(-0.1f, 0.3f));
+            split({spine[fork], (spine[fork] + tip) * 0.5f + Vec3(0, 0, 0.08f), tip}, {0.07f, 0.05f, 0.015f});
+        }
     };
     return {Variant("LavaCrack", variant, build)};
 }

@@ -109,11 +109,19 @@ Prop Cactus(int variant) {
 }
 
 Prop DeadTree(int variant, Color bark) {
+    // Long dead: roots that grip the ground, a trunk that leans and splits at its broken top, and limbs that fork into
+    // twigs, paler toward their ends where the weather has stripped the bark.
     const auto build = [=](MeshBuilder& b) {
-        b.Paint(bark, 0.06f).Hose({{0, -0.1f, 0}, {0.1f, 1, 0}, {-0.12f, 1.9f, 0.1f}, {0.15f, 3, 0}}, 0.32f, 0.04f);
+        b.PaintFade(bark, 0.4f, Lerp(bark, kWhite, 0.3f), 3.2f, 0.06f);
+        b.Hose({{0, -0.1f, 0}, {0.1f, 1, 0}, {-0.12f, 1.9f, 0.1f}, {0.1f, 2.7f, 0}}, 0.32f, 0.12f);
+        for (float side : {-1.0f, 1.0f}) b.Tube({0.1f, 2.6f, 0}, {0.1f + side * 0.3f, 3.3f, 0.1f}, 0.1f, 0.02f, 3);
         b.Around(3, [&](int index) {
+            b.Hose({{0, 0.3f, 0.1f}, {0, 0.12f, 0.45f}, {0.08f, -0.05f, b.Dice().Range(0.65f, 0.85f)}}, 0.16f, 0.04f,
+                   3);
             const float y = 0.9f + 0.4f * index, reach = b.Dice().Range(0.6f, 1.0f);
-            b.Hose({{0, y, 0}, {0, y + 0.3f, reach * 0.75f}, {0.1f, y + 1, reach}}, 0.14f, 0.02f, 4);
+            const Vec3 elbow{0, y + 0.3f, reach * 0.75f};
+            b.Hose({{0, y, 0}, elbow, {0.1f, y + 1, reach}}, 0.14f, 0.02f, 4);
+            b.Tube(elbow, elbow + Vec3(b.Dice().Range(-0.4f, 0.4f), 0.35f, 0.3f), 0.06f, 0.01f, 3);
         });
     };
     return {Variant("DeadTree", variant, bark, build), 0.3f};

@@ -12,6 +12,7 @@ using namespace landmarks;
 using namespace scenery;
 
 constexpr Color kObsidian = Color::Hex(0x4B3A6B);
+constexpr Color kBasalt = Color::Hex(0x4D4A5A);
 
 IslandPlan Plan() {
     IslandPlan plan(themes::Ash());
@@ -35,6 +36,18 @@ void Pool(RaidIsland& island, Vec2 place, float scale) {
     glow.range = 3 * scale;
     glow.flicker = 0.2f;
     Place(effects::Glitter(palette::kFire), kUp * 0.6f, 0, &pool);
+}
+
+// The landing is left open to walk on, so its fringe carries what the flows have left on the shore.
+void Landing(RaidIsland& island) {
+    island.Put(Rock(1, kBasalt), {-4.7f, -4.3f}, 30, 1.1f);
+    island.Put(Crystals(kObsidian, 0), {-4.4f, -2.4f}, 20, 0.8f);
+    island.Put(DeadTree(2, palette::kCharcoal), {-3.8f, -8}, 110, 0.8f);
+    island.Put(Rock(0, kBasalt), {-1.6f, -8.4f}, 160, 0.9f);
+    island.Put(Bones(0), {-2.6f, -6.2f}, 40);
+    island.Put(LavaCrack(1), {1.4f, -5.4f}, 200, 0.8f);
+    island.Put(Rock(2, kBasalt), {4.6f, -6.4f}, 80);
+    island.Put(Crystals(palette::kDanger, 0.6f), {3.6f, -7.8f}, 0, 0.6f);
 }
 
 void LavaField(RaidIsland& island) {
@@ -89,6 +102,7 @@ void Keep(RaidIsland& island) {
 }
 
 void Populate(RaidIsland& island) {
+    Landing(island);
     LavaField(island);
     Barracks(island);
     Keep(island);
