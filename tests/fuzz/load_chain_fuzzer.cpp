@@ -37,7 +37,7 @@ constexpr std::string_view kHome = "GameScene";
 /// Of the input's steps, out of 256, that remove or damage a file rather than change a value in it.
 constexpr int kSpoilingSteps = 24;
 /// One run in this many launches the game on its save.
-constexpr int kRunsPerLaunch = 64;
+constexpr int kRunsPerLaunch = 256;
 /// From the ends inward, so that a number that is refused gives way to the next, down to the field's own bound.
 constexpr double kLargeNumbers[] = {3e38, INT_MAX, 1e9, 1e8, 1e7, 1e6, 1e5, 1000, 100, 35, 16, 8, 3, 2, 1, 0};
 
