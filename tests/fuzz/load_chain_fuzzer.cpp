@@ -1,6 +1,9 @@
-// Launches the real game on a save whose values the input has changed, and plays on what was read. A launch is slow,
-// so the input is a list of edits, and only edits that the readers accept are kept: each run carries many odd values
-// past them. FUZZ_KEEP names a folder in which to leave the edited save of an input that is being looked into.
+// Gives the real game a save whose files the input has changed, removed or damaged, and runs the load chain over it.
+// The game is launched once, and each run then places the copy of the controller that a return home places, on the
+// island that is already built: building the island anew would take most of the run. Before that the sound save is
+// loaded the same way, so that no run inherits the values of the one before. Now and then a run launches the game on
+// its save instead, for what only a launch reads. FUZZ_KEEP names a folder in which to leave the edited save of an
+// input that is being looked into.
 
 #include <climits>
 #include <cstdint>
@@ -11,14 +14,12 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/time.h"
-#include "engine/navigation/nav_agent.h"
+#include "content/prefabs/controller/controller.h"
+#include "engine/scene/prefab.h"
 #include "engine/storage/files.h"
 #include "game/core/controller/game_play_controller.h"
-#include "game/core/scenes/scenes_controller.h"
 #include "tests/fuzz/saved_records.h"
 #include "tests/play/autoplayer.h"
-#include "tests/play/monkey/monkey.h"
 #include "tests/play/monkey/stages.h"
 
 namespace tide {
@@ -28,11 +29,15 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 /// The documents of a data folder, by their paths in it.
 using Save = std::map<std::string, Json>;
+/// The files of a data folder as they are written, by their paths in it.
+using Texts = std::map<std::string, std::string>;
 
-constexpr int kStops = 4;
-constexpr int kTapsAtAStop = 5;
-constexpr float kSecondsAtAStop = 2;
-constexpr float kSecondsToArrive = 4;
+constexpr std::string_view kDataFolder = "deep/down/data/";
+constexpr std::string_view kHome = "GameScene";
+/// Of the input's steps, out of 256, that remove or damage a file rather than change a value in it.
+constexpr int kSpoilingSteps = 24;
+/// One run in this many launches the game on its save.
+constexpr int kRunsPerLaunch = 256;
 /// From the ends inward, so that a number that is refused gives way to the next, down to the field's own bound.
 constexpr double kLargeNumbers[] = {3e38, INT_MAX, 1e9, 1e8, 1e7, 1e6, 1e5, 1000, 100, 35, 16, 8, 3, 2, 1, 0};
 
@@ -54,9 +59,36 @@ void Walk(Json& value, const std::string& key, const std::function<void(const st
     }
 }
 
+/// What a run does to its files beyond changing their values. The last thing done to a file holds.
+struct Spoils {
+    std::set<std::string> removed;
+    std::map<std::string, std::string> damaged;  ///< By their texts, which their readers refuse.
+
+    void Remove(const std::string& path) {
+        damaged.erase(path);
+        removed.insert(path);
+    }
+    void Damage(const std::string& path, std::string text) {
+        removed.erase(path);
+        damaged[path] = std::move(text);
+    }
+};
+
+/// The texts that a run gives its files.
+Texts TextsOf(const Save& save, const Spoils& spoils = {}) {
+    Texts texts;
+    for (const auto& [path, document] : save) {
+        if (spoils.removed.contains(path)) continue;
+        const auto damaged = spoils.damaged.find(path);
+        texts[path] = damaged == spoils.damaged.end() ? document.dump() : damaged->second;
+    }
+    return texts;
+}
+
 /// The sound saves that edits start from, with their fields and their texts.
 struct Originals {
     std::vector<Save> saves;
+    std::vector<Texts> savedTexts;
     std::vector<std::pair<const SavedRecord*, std::string>> fields;
     std::vector<std::string> texts;
 
@@ -72,6 +104,7 @@ struct Originals {
                 });
             }
         }
+        for (const Save& save : saves) savedTexts.push_back(TextsOf(save));
         fields.assign(allFields.begin(), allFields.end());
         // Most edits go to numbers: an emptied list or record takes all the odd values in it away.
         for (int more = 0; more < 3; ++more) fields.insert(fields.end(), numberFields.begin(), numberFields.end());
@@ -123,11 +156,13 @@ std::vector<Json> Replacements(const Json& value, unsigned choice, const Origina
     return {list};
 }
 
-/// Changes one field, in about half of the places where it occurs or in all of them.
-void Edit(Save& save, FuzzedDataProvider& input, const Originals& originals) {
+/// Changes one field, in about half of the places where it occurs or in all of them. A document that its reader
+/// refuses after that may be kept as a damaged file.
+void Edit(Save& save, Spoils& spoils, FuzzedDataProvider& input, const Originals& originals) {
     const auto& field = originals.fields[input.ConsumeIntegral<std::uint16_t>() % originals.fields.size()];
     const unsigned choice = input.ConsumeIntegral<std::uint16_t>();
     const unsigned skipped = input.ConsumeBool() ? input.ConsumeIntegral<std::uint8_t>() : 0;
+    const bool keepsRefused = input.ConsumeIntegral<std::uint8_t>() < kSpoilingSteps;
     const SavedRecord& record = *field.first;
     unsigned place = 0;
     for (auto& file : save) {
@@ -145,77 +180,134 @@ void Edit(Save& save, FuzzedDataProvider& input, const Originals& originals) {
                 accepted = index;
                 return;
             }
+            if (keepsRefused) return;
             value = original;
         });
-        if (!record.rewrite(file.second.dump())) file.second = before;
+        if (record.rewrite(file.second.dump())) continue;
+        if (keepsRefused) spoils.Damage(file.first, file.second.dump());
+        file.second = before;
     }
 }
 
-void Write(const Save& save, const Path& folder) {
-    for (const auto& [path, document] : save) {
+/// Removes a file, or cuts it short, which leaves no document that reads.
+void Spoil(const Save& save, Spoils& spoils, FuzzedDataProvider& input) {
+    const auto file = std::next(save.begin(), input.ConsumeIntegralInRange<std::size_t>(0, save.size() - 1));
+    const std::string text = file->second.dump();
+    if (input.ConsumeBool()) {
+        spoils.Remove(file->first);
+    } else {
+        spoils.Damage(file->first, text.substr(0, input.ConsumeIntegral<std::uint16_t>() % text.size()));
+    }
+}
+
+void Write(const Texts& texts, const Path& folder) {
+    for (const auto& [path, text] : texts) {
         fs::create_directories((folder / path).parent_path());
-        if (const Status written = WriteFile(folder / path, document.dump()); !written) Report(path, written.Error());
+        if (const Status written = WriteFile(folder / path, text); !written) Report(path, written.Error());
     }
 }
 
-/// Drops in at a few places, as walking there would take most of the run, and taps what is on offer.
-void LookAround(Autoplayer& player, Monkey& monkey) {
-    for (int stop = 0; stop < kStops; ++stop) {
-        const Object* place = monkey.PickPlace();
-        if (place && !IsAtSea()) player.Hero().Get<NavAgent>()->Warp(place->Position());
-        player.Wait(kSecondsAtAStop);
-        for (int tap = 0; tap < kTapsAtAStop; ++tap) monkey.TapSomething();
-        monkey.TapAWayOut();
+void Clear(const Path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+}
+
+/// Runs the load chain of a return home, on the island that is there.
+void ReturnHome(Autoplayer& player) {
+    {
+        const Wiring wiring;
+        PlaceGameController();
     }
+    player.RunFrames(1);
 }
 
-/// At home, and then on a trip, the return from which runs the load chain again.
-void Play(Autoplayer& player, std::uint64_t seed) {
-    Monkey monkey(player, seed);
-    player.Launch();
-    player.Wait(1);
-    LookAround(player, monkey);
-
-    constexpr void (ScenesController::*kTrips[])() = {&ScenesController::GoToWorld, &ScenesController::GoToDungeon,
-                                                      &ScenesController::GoToBattleShips};
-    ScenesController& scenes = *GamePlayController::Find()->scenesController;
-    Time::SetScale(1);
-    (scenes.*kTrips[seed % std::size(kTrips)])();
-    player.Wait(kSecondsToArrive);
-    LookAround(player, monkey);
-    Time::SetScale(1);
-    scenes.GoToBase();
-    player.Wait(kSecondsToArrive);
+/// Whether the load chain reads the file. The quests and the trips read theirs at launch, and the daily rewards when
+/// their window opens.
+bool IsInChain(std::string_view path) {
+    return path.starts_with("Saves/") && path != "Saves/questData.json" && path != "Saves/levelsTimer.json";
 }
 
-void CheckFiles(const Path& root, const std::string& dataFolder) {
+/// Whether the chain writes the file from the defaults when it is missing. A purchase writes the armor store's and the
+/// older bridges' first, and the first ship does the fleet's.
+bool IsWrittenWhenMissing(std::string_view path) {
+    return IsInChain(path) && path != "Saves/armorData.json" && path != "Saves/bridgesData.json" &&
+           path != "Saves/shipsData.json";
+}
+
+/// A launch may begin the tutorial, which deletes every save; a return home never does.
+void CheckFiles(const Path& root, const Texts& given, const Spoils& spoils, bool launched) {
+    const Path data = root / kDataFolder;
     for (const std::string& path : FilesIn(root)) {
-        if (!path.starts_with(dataFolder)) Report("a file outside the data folder", path);
+        if (!path.starts_with(kDataFolder)) Report("a file outside the data folder", path);
+    }
+    for (const std::string& path : FilesIn(data)) {
         const SavedRecord* record = RecordIn(path);
-        const std::string text = record ? *ReadFile(root / path) : "";
-        if (record && !record->rewrite(text)) Report("the game wrote what it cannot read", text);
+        if (!record || !path.ends_with(".json") || !path.starts_with("Saves/")) continue;
+        const std::string text = *ReadFile(data / path);
+        // What the game left as it was given need not read.
+        const auto original = given.find(path);
+        const bool untouched = original != given.end() && original->second == text;
+        if (!untouched && !record->rewrite(text)) Report("the game wrote what it cannot read", path + "\n" + text);
+    }
+    for (const auto& [path, text] : spoils.damaged) {
+        if (!IsInChain(path)) continue;
+        const Result<std::string> aside = ReadFile(data / (path + ".bad"));
+        if (!aside || *aside != text) Report("a damaged file was not set aside", path);
+        const Result<std::string> left = ReadFile(data / path);
+        if (left && *left == text) Report("a damaged file was left in place", path);
+    }
+    if (launched) return;
+    for (const std::string& path : spoils.removed) {
+        if (IsWrittenWhenMissing(path) && !FileExists(data / path)) Report("a missing file was not written", path);
+    }
+    for (const auto& [path, text] : spoils.damaged) {
+        if (IsWrittenWhenMissing(path) && !FileExists(data / path)) Report("a damaged file was not replaced", path);
     }
 }
 
 void Run(FuzzedDataProvider input) {
     static const Originals originals;
-    const std::string dataFolder = "deep/down/data/";
-    const TempFolder root;
+    static const TempFolder root;
+    static Autoplayer player({.dataFolder = root.Path() / kDataFolder}, {});
     const auto seed = input.ConsumeIntegral<std::uint16_t>();
-    {
-        Autoplayer player({.dataFolder = root.Path() / dataFolder, .seed = seed}, {});
-        Save save = originals.saves[seed % originals.saves.size()];
-        while (input.remaining_bytes() > 0) Edit(save, input, originals);
-        Write(save, player.DataFolder());
-        if (const char* kept = std::getenv("FUZZ_KEEP")) Write(save, kept);
-        try {
-            Play(player, seed);
-        } catch (const Stuck& stuck) {
-            Report("the game did not start", stuck.what());
+    const std::size_t stage = seed % originals.saves.size();
+    Save save = originals.saves[stage];
+    Spoils spoils;
+    while (input.remaining_bytes() > 0) {
+        if (input.ConsumeIntegral<std::uint8_t>() < kSpoilingSteps) {
+            Spoil(save, spoils, input);
+        } else {
+            Edit(save, spoils, input, originals);
         }
     }
-    const TestEngine engine;
-    CheckFiles(root.Path(), dataFolder);
+    const Texts texts = TextsOf(save, spoils);
+    const bool launches = seed / originals.saves.size() % kRunsPerLaunch == 0;
+    try {
+        if (!launches) {
+            // Read the same way, the sound save leaves the records as they would be at its launch.
+            Clear(player.DataFolder());
+            Write(originals.savedTexts[stage], player.DataFolder());
+            if (GamePlayController::Find()) {
+                ReturnHome(player);
+            } else {
+                player.Launch(kHome);
+            }
+        } else {
+            // Its clean exit would write over the save.
+            player.Quit();
+        }
+        Clear(player.DataFolder());
+        Write(texts, player.DataFolder());
+        if (const char* kept = std::getenv("FUZZ_KEEP")) Write(texts, kept);
+        if (launches) {
+            player.Launch(kHome);
+        } else {
+            ReturnHome(player);
+        }
+    } catch (const Stuck& stuck) {
+        Report("the game did not start", stuck.what());
+    }
+    CheckFiles(root.Path(), texts, spoils, launches);
 }
 
 }  // namespace

@@ -19,8 +19,12 @@ case $name in
         find "$corpus" -name '*.log' -delete
         options=(-max_len=8192) ;;
     load_chain)
-        for seed in {1..40}; do head -c $((seed * 12)) /dev/urandom >"$corpus/random$seed"; done
-        options=(-max_len=512 -len_control=0 -detect_leaks=0) ;;
+        # Each made-up save as it is, at a return home and at a launch, and then with random changes.
+        for value in {0..9}; do printf "\\x$(printf %02x "$value")\\x00" >"$corpus/stage$value"; done
+        for seed in {1..40}; do head -c $((seed + 2)) /dev/urandom >"$corpus/random$seed"; done
+        # A run writes its save twice, which memory does faster than a disk.
+        export TMPDIR=/dev/shm
+        options=(-max_len=64 -detect_leaks=0) ;;
 esac
 "build/fuzz/${name}_fuzzer" "$corpus" -artifact_prefix="$folder/" -max_total_time="${2:-600}" -timeout=120 \
     -print_final_stats=1 "${options[@]}"
