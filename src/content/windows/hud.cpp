@@ -75,10 +75,11 @@ private:
     }
 };
 
-/// Hides the sides of the display, but for the bag button, for as long as its own object is shown.
+/// Hides the sides of the display, but for the bag button, for as long as its own object is shown; and the task
+/// too for a window that lies over it, whose edges it would otherwise stick out from.
 class HudEclipse : public Component {
 public:
-    explicit HudEclipse(Object& hud) : hud_(hud) {}
+    HudEclipse(Object& hud, bool coversTask) : hud_(hud), coversTask_(coversTask) {}
 
 private:
     void OnEnable() override { ShowSides(false); }
@@ -89,6 +90,7 @@ private:
         std::vector<Object*> sides = hud_->FindChild("Right")->Children();
         std::erase(sides, hud_->FindChild("Right/Inventory_Button"));
         for (const char* name : {"Left", "Goods", "StatusDock", "WeaponDock"}) sides.push_back(hud_->FindChild(name));
+        if (coversTask_) sides.push_back(hud_->FindChild("TaskDock"));
         for (Object* side : sides) {
             CanvasGroup* part = side->Get<CanvasGroup>();
             if (!part) part = &side->Add<CanvasGroup>();
@@ -98,6 +100,7 @@ private:
     }
 
     Ref<Object> hud_;
+    bool coversTask_;
 };
 
 /// Keeps the display unseen while any such overlay is up.
@@ -195,12 +198,12 @@ void HideHudUnder(GamePlayController& game, Object& overlay) {
 }
 
 void HideHudSidesUnder(GamePlayController& game, Object& window) {
-    window.Add<HudEclipse>(Hud(game));
+    window.Add<HudEclipse>(Hud(game), true);
 }
 
 void ShareScreenWithHud(GamePlayController& game, Object& window) {
     AddBackdrop(AddScreen(window, "UnderHud", CanvasOrder::kHud - 1));
-    HideHudSidesUnder(game, window);
+    window.Add<HudEclipse>(Hud(game), false);
 }
 
 }  // namespace tide

@@ -43,7 +43,8 @@ void ShowOnHudWhile(GamePlayController& game, Object& element, std::function<boo
 /// Hides the whole display for as long as `overlay` is shown.
 void HideHudUnder(GamePlayController& game, Object& overlay);
 
-/// For a window that is not modal, and would leave slivers of the display's sides showing round it.
+/// For a window that is not modal, and lies over the task: it would leave slivers of the task and of the display's
+/// sides showing round it.
 void HideHudSidesUnder(GamePlayController& game, Object& window);
 
 /// For a window that is not modal, and lies between the task and the bag button: while it is open, the scene is

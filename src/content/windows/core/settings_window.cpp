@@ -17,6 +17,24 @@ Toggle& AddSwitchRow(Object& column, const std::string& name, const std::string&
     return AddToggle(row, name, Sized(96, 48));
 }
 
+/// Greys the arrow that points past either end of the languages, where a tap would change nothing.
+class LanguageEnds : public Component {
+public:
+    LanguageEnds(SettingsScript& settings, Button& previous, Button& next)
+        : settings_(settings), previous_(previous), next_(next) {}
+
+private:
+    void OnFrame() override {
+        if (!settings_ || !settings_->language || settings_->languages.empty()) return;
+        const std::string& shown = settings_->language->text;
+        previous_->interactable = shown != settings_->languages.front().language;
+        next_->interactable = shown != settings_->languages.back().language;
+    }
+
+    Ref<SettingsScript> settings_;
+    Ref<Button> previous_, next_;
+};
+
 void AddLanguagePicker(Object& column, SettingsScript& settings) {
     Object& card = AddPanel(column, "Language", Sized(0, 136));
     AddLabel(card, "settings.language", TopStrip(34, {16, 10}), kHeadingText);
@@ -32,6 +50,7 @@ void AddLanguagePicker(Object& column, SettingsScript& settings) {
         button->onClick.Subscribe(&settings, [&settings, step = step] { settings.ChangeLanguage(step); });
         button->onClick.Subscribe(&settings, &SettingsScript::SaveSettings);
     }
+    row.Add<LanguageEnds>(settings, previous, next);
 }
 
 }  // namespace
