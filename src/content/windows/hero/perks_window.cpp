@@ -51,7 +51,7 @@ PerksSlot& AddSinglePerkSlot(Object& column, const PerkData& perk, float top) {
     PerksSlot& slot = AddPerksSlot(column, perk.perkName, perk.perksId, top, kPerkSide, Tone::Wood);
     slot.activatedSprite = ButtonSprite(Tone::Gold);
     AddLabel(column, perk.localizationKeyName, Pinned(Pin::kTop, {0, -top - kPerkSide - 4}, {kColumnWidth - 4, 34}),
-             kBodyText.Size(15).Aligned(Pin::kTop));
+             kBodyText.Size(18).Aligned(Pin::kTop));
 
     // Beside the button rather than on it, where it would be greyed too.
     Object& lock = AddPanel(column, "Lock", Centered(Pin::kTop, {26, -top - 4}, {52, 28}), Surface::Bubble);
