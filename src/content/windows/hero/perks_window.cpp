@@ -23,7 +23,7 @@ constexpr float kPerkPitch = 120;
 Text& AddPointCounter(Object& row, const std::string& key, std::string icon) {
     Object& well = AddPanel(row, "Points", Sized(0, 48), Surface::Well);
     AddIcon(well, std::move(icon), Pinned(Pin::kLeft, {6, 0}, {40, 40}));
-    AddLabel(well, key, Filling({50, 4, 48, 4}), kBodyText.Size(17).Left());
+    AddLabel(well, key, Filling({50, 4, 48, 4}), kBodyText.Size(18).Left());
     return AddText(well, "Count", Pinned(Pin::kRight, {-6, 0}, {44, 40}), kTitleText.Size(28).OneLine());
 }
 

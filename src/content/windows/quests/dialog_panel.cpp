@@ -50,7 +50,7 @@ void BuildLine(Object& line, const Speaker& speaker) {
     const float inset = kPortraitSide + 8;
     Object& bubble = AddPanel(line, "Bubble", Filling({speaker.onLeft ? inset : 0, 2, speaker.onLeft ? 0 : inset, 2}),
                               Surface::Bubble);
-    const TextStyle nameStyle = kHeadingText.Size(17).Tint(ToneColor(speaker.tone).Shade(0.85f)).Left().OneLine();
+    const TextStyle nameStyle = kHeadingText.Size(18).Tint(ToneColor(speaker.tone).Shade(0.85f)).Left().OneLine();
     AddLabel(bubble, "speaker." + speaker.name, TopStrip(22, {16, 7, 16, 0}), nameStyle);
 
     const Placement side = Pinned(speaker.onLeft ? Pin::kLeft : Pin::kRight, {}, {kPortraitSide, kPortraitSide + 4});
