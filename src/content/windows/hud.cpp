@@ -20,6 +20,8 @@ namespace {
 constexpr float kMargin = 12;
 constexpr float kBelowTask = 164;
 constexpr Vec2 kButtonSize{74, 76};
+/// The dim under a window that shares the screen with the display.
+constexpr const char* kUnderHud = "UnderHud";
 
 struct ButtonEntry {
     const char* registeredName;
@@ -202,8 +204,13 @@ void HideHudSidesUnder(GamePlayController& game, Object& window) {
 }
 
 void ShareScreenWithHud(GamePlayController& game, Object& window) {
-    AddBackdrop(AddScreen(window, "UnderHud", CanvasOrder::kHud - 1));
+    AddBackdrop(AddScreen(window, kUnderHud, CanvasOrder::kHud - 1));
     window.Add<HudEclipse>(Hud(game), false);
+}
+
+bool IsScreenSharedWithHud() {
+    return std::ranges::any_of(Canvas::Live(),
+                               [](const Canvas* canvas) { return canvas->object().Name() == kUnderHud; });
 }
 
 }  // namespace tide

@@ -50,5 +50,7 @@ void HideHudSidesUnder(GamePlayController& game, Object& window);
 /// For a window that is not modal, and lies between the task and the bag button: while it is open, the scene is
 /// dimmed, the joystick rests, and the sides of the display make way.
 void ShareScreenWithHud(GamePlayController& game, Object& window);
+/// Whether such a window is open, which leaves the top of the screen to the task.
+bool IsScreenSharedWithHud();
 
 }  // namespace tide

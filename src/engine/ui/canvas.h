@@ -33,6 +33,9 @@ public:
     bool depthTested = false;
     /// Optional, and asked only when it is drawn: how opaque it is while it covers those pixels.
     std::function<float(const Rect& onScreen)> opacityAt;
+    /// Optional, for a world canvas that faces the camera: the span of the screen's x, in pixels, that it slides
+    /// sideways to stay within. It never slides past the point it stands at, so it still leaves with that point.
+    std::function<Vec2()> keptWithin;
 
     /// Pixels to a unit of the screen canvases.
     static float ScreenScale();

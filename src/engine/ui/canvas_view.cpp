@@ -97,6 +97,20 @@ CanvasView::CanvasView(const Canvas& canvas, Purpose purpose) : canvas_(canvas),
     right_ = facing * kRight * canvas.unitSize * object.WorldScale().x;
     up_ = facing * kUp * canvas.unitSize * object.WorldScale().y;
     origin_ = object.Position() - right_ * pivot.x - up_ * pivot.y;
+    if (canvas.keptWithin && canvas.facesCamera) KeepWithin(canvas.keptWithin());
+}
+
+void CanvasView::KeepWithin(Vec2 span) {
+    const Rect onScreen = ToScreen(Rect{{}, size_});
+    const float width = onScreen.Size().x;
+    if (width <= 0) return;
+    float slide = 0;
+    if (onScreen.min.x < span.x) slide = span.x - onScreen.min.x;
+    if (onScreen.max.x > span.y) slide = std::min(slide, span.y - onScreen.max.x);
+    const float anchor = Camera::Main().WorldToScreen(canvas_.object().Position()).x;
+    slide = std::clamp(slide, anchor - onScreen.max.x, anchor - onScreen.min.x);
+    // Facing the camera, the canvas's x runs evenly along the screen's.
+    origin_ += right_ * (slide / width * size_.x);
 }
 
 bool CanvasView::IsInWorld() const {

@@ -60,6 +60,8 @@ public:
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
 
 private:
+    /// Slides the canvas along its x until it lies within `span` of the screen's x.
+    void KeepWithin(Vec2 span);
     LaidOut Root() const;
     LaidOut Place(const LaidOut& parent, Object& child, const Rect* arranged) const;
     void Walk(const LaidOut& node, const std::function<void(const LaidOut&)>& visit) const;

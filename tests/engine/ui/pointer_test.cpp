@@ -178,5 +178,33 @@ TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) 
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointAndIsTappedThere) {
+    static constexpr Vec2 kSpan{100, 440};
+    Object& world = Object::Create("World");
+    Object& sign = AddElement(world, "Sign", Sized(200, 60));
+    Canvas& canvas = sign.Add<Canvas>();
+    canvas.space = CanvasSpace::World;
+    canvas.keptWithin = [] { return kSpan; };
+    AddCountingButton(sign, Filling());
+    const auto standAt = [&sign](float x) {
+        sign.SetPosition(Camera::Main().ScreenRay({x, 480}).PointAt(20));
+        return Element::Of(sign).ScreenRect();
+    };
+
+    const float width = standAt(270).Size().x;
+    ASSERT_GT(width, 20);
+    ASSERT_LT(width, kSpan.y - kSpan.x);
+    EXPECT_NEAR(standAt(270).Center().x, 270, 0.1f);  // Within the span, it stays put.
+    EXPECT_NEAR(standAt(kSpan.x + width / 2 - 10).min.x, kSpan.x, 0.1f);
+    EXPECT_NEAR(standAt(kSpan.y - width / 2 + 10).max.x, kSpan.y, 0.1f);
+    // Past the span, it goes no further than to have its edge at the point that it stands at.
+    EXPECT_NEAR(standAt(60).min.x, 60, 0.1f);
+    EXPECT_NEAR(standAt(-30).min.x, -30, 0.1f);
+
+    const Rect seen = standAt(60);
+    Tap({seen.max.x - 5, seen.Center().y});
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace tide

@@ -103,7 +103,7 @@ StoreScript& AddStorePad(Object& root, StoreScript::StoreType type, std::string 
 
 void OfferUpgrade(StoreScript& station, Object& root, Building_Scriptable& building, std::string icon) {
     constexpr float kSide = 64;
-    Object& canvas = AddWorldCanvas(root, "UpgradeSign", {1.3f, 3.6f, 0}, Vec2(kSide));
+    Object& canvas = KeepClearOfSides(AddWorldCanvas(root, "UpgradeSign", {1.3f, 3.6f, 0}, Vec2(kSide)));
     AddButton(canvas, "UpgradeButton", Sized(kSide, kSide), {.icon = "upgrade", .tone = Tone::Gold, .round = true})
         .object()
         .Add<PopIn>(0.3f);
@@ -114,7 +114,7 @@ void OfferUpgrade(StoreScript& station, Object& root, Building_Scriptable& build
 }
 
 Counter AddCounter(Object& parent, std::string name, Vec3 place, std::string icon) {
-    Object& canvas = AddWorldCanvas(parent, std::move(name), place, {104, 34});
+    Object& canvas = KeepClearOfSides(AddWorldCanvas(parent, std::move(name), place, {104, 34}));
     AddPanel(canvas, "Back", Filling(), Surface::Shade);
     return {AddIcon(canvas, std::move(icon), Pinned(Pin::kLeft, {-2, 0}, {36, 36})),
             AddText(canvas, "Count", Filling({34, 2, 6, 2}), kLabelText.Size(21).OneLine())};

@@ -23,7 +23,7 @@ constexpr float kPerkPitch = 120;
 Text& AddPointCounter(Object& row, const std::string& key, std::string icon) {
     Object& well = AddPanel(row, "Points", Sized(0, 48), Surface::Well);
     AddIcon(well, std::move(icon), Pinned(Pin::kLeft, {6, 0}, {40, 40}));
-    AddLabel(well, key, Filling({50, 4, 48, 4}), kBodyText.Size(17).Left());
+    AddLabel(well, key, Filling({50, 4, 48, 4}), kBodyText.Size(18).Left());
     return AddText(well, "Count", Pinned(Pin::kRight, {-6, 0}, {44, 40}), kTitleText.Size(28).OneLine());
 }
 
@@ -51,7 +51,7 @@ PerksSlot& AddSinglePerkSlot(Object& column, const PerkData& perk, float top) {
     PerksSlot& slot = AddPerksSlot(column, perk.perkName, perk.perksId, top, kPerkSide, Tone::Wood);
     slot.activatedSprite = ButtonSprite(Tone::Gold);
     AddLabel(column, perk.localizationKeyName, Pinned(Pin::kTop, {0, -top - kPerkSide - 4}, {kColumnWidth - 4, 34}),
-             kBodyText.Size(15).Aligned(Pin::kTop));
+             kBodyText.Size(18).Aligned(Pin::kTop));
 
     // Beside the button rather than on it, where it would be greyed too.
     Object& lock = AddPanel(column, "Lock", Centered(Pin::kTop, {26, -top - 4}, {52, 28}), Surface::Bubble);

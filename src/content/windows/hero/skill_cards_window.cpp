@@ -55,7 +55,7 @@ Object& AddCard(Object& row, int index) {
     AddImage(face, "Glow", Pinned(Pin::kTop, {0, -8}, {116, 116}), DiscSprite(), palette::kSky);
     slot.roundSkillIcon = AddIcon(face, {}, Pinned(Pin::kTop, {0, -16}, {100, 100}));
     slot.skillName = AddText(face, "Name", TopStrip(48, {6, 124, 6, 0}), kHeadingText.Size(21));
-    slot.description = AddText(face, "About", BottomStrip(66, {8, 8}), kBodyText.Size(17));
+    slot.description = AddText(face, "About", BottomStrip(66, {8, 8}), kBodyText.Size(18));
 
     slot.back = AddImage(card, "Back", Filling(), ButtonSprite(Tone::Blue)).object();
     AddIcon(*slot.back, "CardBack", Sized(120, 120));

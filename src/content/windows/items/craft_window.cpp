@@ -55,7 +55,7 @@ void BuildEntry(Object& root) {
     CraftSlot& slot = root.Add<CraftSlot>();
     slot.icon = tile.icon;
     slot.caption = tile.amount;
-    tile.amount.fontSize = 17;
+    tile.amount.fontSize = 18;
     slot.selectedMark = AddTileFrame(root).object();
     slot.lockMark = AddIcon(root, "lock", Centered(Pin::kTopRight, {-17, -17}, {28, 28})).object();
 }

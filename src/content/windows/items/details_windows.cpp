@@ -116,7 +116,7 @@ ItemDetailsWindow& AddItemDetails(Inventory_Container& inventory) {
     ItemDetailsWindow& details = MakeItemDetails(popup);
     details.Init(inventory);
 
-    AddLabel(popup.summary, "details.level", Sized(0, 22), kNoteText.Size(18).Left());
+    AddLabel(popup.summary, "details.level", Sized(0, 22), kNoteText.Left());
     Object& progress = AddRow(popup.summary, "Progress", Sized(0, 44), 4);
     details.currentlevelText = AddLevelDisc(progress, "Level", Tone::Blue);
     details.itemExperienceSlider = AddBar(progress, "Experience", Sized(0, 22), Tone::Blue);
@@ -135,7 +135,7 @@ ItemDetailsWindow& AddTradeDetails(Object& tradeWindow) {
     details.tradeWindow = true;
 
     Object& level = *(details.levelLine = AddRow(popup.summary, "Level", Sized(0, 44), 8, Pin::kLeft));
-    AddLabel(level, "details.level", Sized(0, 0), kNoteText.Size(18).OneLine().Growing(TextGrowth::Width));
+    AddLabel(level, "details.level", Sized(0, 0), kNoteText.OneLine().Growing(TextGrowth::Width));
     details.currentlevelText = AddLevelDisc(level, "Level", Tone::Blue);
 
     Object& amount = *(details.resourcePanel = AddStatPanel(popup.column, "Amount"));
@@ -156,7 +156,7 @@ ResourceDetailsWindow& AddResourceDetails(Object& inventoryWindow) {
     details.icon = popup.icon;
     details.nameText = popup.window.title;
     details.resourceType = AddText(popup.summary, "Category", Sized(0, 34), kHeadingText.Left().OneLine());
-    AddLabel(popup.summary, "details.owned", Sized(0, 22), kNoteText.Size(18).Left());
+    AddLabel(popup.summary, "details.owned", Sized(0, 22), kNoteText.Left());
     details.countText = AddChip(popup.summary, "Count", Sized(0, 44), "backpack").amountText;
     popup.window.close->onClick.Subscribe(&details, &ResourceDetailsWindow::Close);
 

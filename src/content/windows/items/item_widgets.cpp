@@ -48,7 +48,7 @@ Object& AddWornMark(Object& tile) {
 
 GearMarks AddGearMarks(Object& tile) {
     Object& marks = AddElement(tile, "Gear");
-    return {marks, AddText(marks, "Level", TopStrip(20, {8, 5}), kSmallText.Size(16).Left().OneLine()),
+    return {marks, AddText(marks, "Level", TopStrip(22, {8, 4}), kSmallText.Size(18).Left().OneLine()),
             AddBar(marks, "Durability", BottomStrip(11, {10, 10}))};
 }
 

@@ -14,7 +14,7 @@ constexpr float kSecondsShown = 8;
 void BuildRow(Object& root) {
     Element::Of(root).SetPlacement(Sized(96, 0));
     AddItemTile(root, "Tile", Pinned(Pin::kTop, {}, {58, 58})).icon.object().SetName("ItemSprite");
-    AddText(root, "ItemName", BottomStrip(36), kSmallText.Size(15).Aligned(Pin::kTop));
+    AddText(root, "ItemName", BottomStrip(36), kSmallText.Size(18).Aligned(Pin::kTop));
     root.Add<PopIn>(0.3f);
 }
 

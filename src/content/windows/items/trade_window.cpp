@@ -30,7 +30,6 @@ void BuildSlot(Object& root) {
     slot.resourceStats = tile.amount.object();
     slot.resourceCountText = tile.amount;
     const GearMarks gear = AddGearMarks(tile.frame.object());
-    gear.level.fontSize = 14;
     slot.wornMark = AddWornMark(tile.frame.object());
     slot.itemStats = gear.root;
     slot.itemLevelText = gear.level;

@@ -39,11 +39,11 @@ private:
 inline constexpr TextStyle kBannerText{.size = 48};
 inline constexpr TextStyle kTitleText{.size = 32};
 inline constexpr TextStyle kLabelText{.size = 23};
-inline constexpr TextStyle kSmallText{.size = 17};
+inline constexpr TextStyle kSmallText{.size = 18};
 // Dark and plain, for cream panels, cards and bubbles.
 inline constexpr TextStyle kHeadingText{.size = 25, .color = Color::Hex(0x5A3A22), .outline = kClear};
 inline constexpr TextStyle kBodyText{.size = 20, .color = Color::Hex(0x6B4A2E), .outline = kClear};
-inline constexpr TextStyle kNoteText{.size = 16, .color = Color::Hex(0x7F5E3A), .outline = kClear};
+inline constexpr TextStyle kNoteText{.size = 18, .color = Color::Hex(0x7F5E3A), .outline = kClear};
 
 /// The words of a localization key, which also names the object. They follow the language.
 Text& AddLabel(Object& parent, const std::string& key, const Placement& placement, const TextStyle& style = kLabelText);

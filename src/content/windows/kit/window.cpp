@@ -68,6 +68,16 @@ Object& AddBackdrop(Object& screen, float opacity) {
     return backdrop.object();
 }
 
+bool IsScreenDimmed() {
+    for (const Canvas* canvas : Canvas::Live()) {
+        const Object* backdrop =
+            canvas->space == CanvasSpace::Screen ? canvas->object().FindChild("Backdrop") : nullptr;
+        const Image* dim = backdrop && backdrop->IsActiveSelf() ? backdrop->Get<Image>() : nullptr;
+        if (dim && dim->color.a > 0) return true;
+    }
+    return false;
+}
+
 Text& AddRibbon(Object& parent, const std::string& key, const Placement& placement, Tone tone) {
     Object& ribbon = AddImage(parent, "Ribbon", placement, RibbonSprite(tone)).object();
     const Placement face = Filling({42, 5, 42, 18});

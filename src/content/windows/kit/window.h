@@ -70,6 +70,8 @@ Object& FitToRows(const Window& window, float spacing);
 Object& AddScreen(Object& parent, std::string name, int order);
 /// Dims all of `screen`, and stops the pointer.
 Object& AddBackdrop(Object& screen, float opacity = 0.6f);
+/// Whether a window that is open dims the screen behind it.
+bool IsScreenDimmed();
 /// A banner with folded ends, 72 high. With an empty key its owner writes the words.
 Text& AddRibbon(Object& parent, const std::string& key, const Placement& placement, Tone tone = Tone::Blue);
 

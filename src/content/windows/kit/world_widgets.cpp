@@ -32,7 +32,19 @@ float ClearOfHero(const Rect& onScreen) {
     return BelowTopRow(onScreen) * Lerp(kFaintest, 1.0f, InverseLerp(0.0f, kFadeWidth, gap));
 }
 
+/// The room that the columns of buttons at the sides of the heads-up display leave, in pixels.
+Vec2 BetweenSideColumns() {
+    constexpr float kLeft = 90, kRight = 116;
+    const float scale = Canvas::ScreenScale();
+    return {kLeft * scale, Camera::ScreenSize().x - kRight * scale};
+}
+
 }  // namespace
+
+Object& KeepClearOfSides(Object& canvas) {
+    canvas.Get<Canvas>()->keptWithin = BetweenSideColumns;
+    return canvas;
+}
 
 Object& AddWorldCanvas(Object& parent, std::string name, Vec3 localPosition, Vec2 size) {
     Object& canvas = AddElement(parent, std::move(name), Sized(size.x, size.y));
@@ -62,7 +74,7 @@ Slider& AddWorldBar(Object& parent, float height, Tone tone, float width) {
 
 Object& AddBubble(Object& parent, std::string name, Vec3 localPosition, Vec2 size) {
     constexpr float kTailLength = 11;
-    Object& bubble = AddWorldCanvas(parent, std::move(name), localPosition, size);
+    Object& bubble = KeepClearOfSides(AddWorldCanvas(parent, std::move(name), localPosition, size));
     bubble.Get<Element>()->pivot = {0.5f, -kTailLength / size.y};
     bubble.Get<Canvas>()->opacityAt = ClearOfHero;
     bubble.Add<Image>(SurfaceSprite(Surface::Bubble));

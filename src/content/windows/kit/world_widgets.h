@@ -14,12 +14,16 @@ class Object;
 class Slider;
 
 Object& AddWorldCanvas(Object& parent, std::string name, Vec3 localPosition, Vec2 size);
+/// Slides a world canvas sideways, as far as the point it stands at, to keep it clear of the buttons at the sides of
+/// the heads-up display and of the screen's edges. Bubbles do it by themselves.
+Object& KeepClearOfSides(Object& canvas);
 /// Lies flat on the ground, read from the south, and is hidden by what stands on it.
 Object& AddGroundCanvas(Object& parent, std::string name, Vec3 localPosition, Vec2 size);
 
 /// A full bar, the only child of a new canvas named "Canvas" that floats `height` above `parent`.
 Slider& AddWorldBar(Object& parent, float height, Tone tone = Tone::Red, float width = 64);
-/// A white speech bubble whose tail points down at `localPosition`. It is a canvas: add icons and dark texts to it.
+/// A white speech bubble whose tail points down at `localPosition`, kept clear of the sides. It is a canvas: add icons
+/// and dark texts to it.
 Object& AddBubble(Object& parent, std::string name, Vec3 localPosition, Vec2 size);
 
 // The styles of the numbers that pop up in the world.

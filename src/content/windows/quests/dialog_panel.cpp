@@ -1,6 +1,7 @@
 #include "content/windows/quests/dialog_panel.h"
 
 #include <map>
+#include <optional>
 
 #include "content/art/figures/figures.h"
 #include "content/windows/hud.h"
@@ -49,7 +50,7 @@ void BuildLine(Object& line, const Speaker& speaker) {
     const float inset = kPortraitSide + 8;
     Object& bubble = AddPanel(line, "Bubble", Filling({speaker.onLeft ? inset : 0, 2, speaker.onLeft ? 0 : inset, 2}),
                               Surface::Bubble);
-    const TextStyle nameStyle = kHeadingText.Size(17).Tint(ToneColor(speaker.tone).Shade(0.85f)).Left().OneLine();
+    const TextStyle nameStyle = kHeadingText.Size(18).Tint(ToneColor(speaker.tone).Shade(0.85f)).Left().OneLine();
     AddLabel(bubble, "speaker." + speaker.name, TopStrip(22, {16, 7, 16, 0}), nameStyle);
 
     const Placement side = Pinned(speaker.onLeft ? Pin::kLeft : Pin::kRight, {}, {kPortraitSide, kPortraitSide + 4});
@@ -64,6 +65,28 @@ Prefab LinePrefab(const Speaker& speaker) {
     return {"Line", [speaker](Object& line) { BuildLine(line, speaker); }};
 }
 
+/// Keeps the talk at the foot of the screen, unless a window that leaves the top to the task is open: then the talk
+/// goes up there, as what it is about lies in the window's lower part, such as the workbench's buttons.
+class TalkPlacement : public Component {
+public:
+    explicit TalkPlacement(Object& lines) : lines_(lines) {}
+
+private:
+    void OnEnable() override { Place(); }
+    void OnFrame() override { Place(); }
+
+    void Place() {
+        const bool above = IsScreenSharedWithHud();
+        if (above == above_) return;
+        above_ = above;
+        Element::Of(*lines_).SetPlacement(above ? Pinned(Pin::kTop, {0, -10}, {kLineSize.x, 0})
+                                                : Pinned(Pin::kBottom, {0, 76}, {kLineSize.x, 0}));
+    }
+
+    Ref<Object> lines_;
+    std::optional<bool> above_;
+};
+
 }  // namespace
 
 void AddDialogPanel(GamePlayController& game) {
@@ -75,7 +98,8 @@ void AddDialogPanel(GamePlayController& game) {
 
     DialogPanelScript& panel = screen.Add<DialogPanelScript>();
     game.dialogPanelScript = panel;
-    panel.lines = FitContent(AddColumn(screen, "Lines", Pinned(Pin::kBottom, {0, 76}, {kLineSize.x, 0}), 4));
+    panel.lines = FitContent(AddColumn(screen, "Lines", {}, 4));
+    screen.Add<TalkPlacement>(*panel.lines);
     panel.mainCharacterText = LinePrefab({"castaway", [](Object& parent) { BuildHero(parent); }, Tone::Blue, true});
     panel.evilCharacterText =
         LinePrefab({"captain", [](Object& parent) { BuildRaider(parent, RaiderKind::Captain); }, Tone::Red, false});

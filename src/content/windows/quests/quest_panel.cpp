@@ -21,7 +21,7 @@ QuestUI& AddQuestPanel(QuestManager& quests) {
     Element::Of(column).SetPlacement(Filling({82, 4, 68, 8}));
     Element::Of(panel.text.object()).SetPlacement(Sized(0, 25));
     panel.text.wraps = false;
-    Text& hint = AddText(column, "Hint", Sized(0, 0), kBodyText.Size(16).Left());
+    Text& hint = AddText(column, "Hint", Sized(0, 0), kBodyText.Size(18).Left());
     panel.bar.object().SetParent(&panel.root, Keep::Local);
     Element::Of(panel.bar.object()).SetPlacement(Pinned(Pin::kBottomLeft, {3, -6}, {74, 24}));
 

@@ -128,6 +128,11 @@ void AnnouncePlace(const std::string& nameKey, const std::string& hintKey) {
     constexpr float kSeconds = 4.5f;
     Object& root = Object::Create("PlaceName");
     Object& screen = AddScreen(root, "Screen", CanvasOrder::kCinematic);
+    // Once a window opens over it, the name has had its moment, and would only show through the dim.
+    screen.Get<Canvas>()->opacityAt = [gone = false](const Rect&) mutable {
+        gone = gone || IsScreenDimmed();
+        return gone ? 0.0f : 1.0f;
+    };
     Object& banner = AddColumn(screen, "Banner", Centered(Pin::kBottom, {0, 250}, {340, 150}), 0);
     // As wide as the buttons at the sides leave room for.
     AddRibbon(banner, nameKey, Sized(340, 72), Tone::Red);
