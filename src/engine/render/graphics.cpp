@@ -115,6 +115,10 @@ void Graphics::DrawFrame(const CanvasList& canvas) {
     device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(aspect), size);
 }
 
+void Graphics::Upload(const CanvasList& canvas) {
+    device_->canvas.UploadTextures(canvas);
+}
+
 void Graphics::Finish() {
     glFinish();
 }

@@ -26,6 +26,8 @@ public:
 
     /// Draws the main camera's view and then `canvas`, ready for the display to present.
     void DrawFrame(const CanvasList& canvas);
+    /// Hands the textures of `canvas` to the device now, so that the frame that first shows them need not.
+    void Upload(const CanvasList& canvas);
     /// Waits until the last frame is really there.
     void Finish();
     /// The last frame's pixels; call it before the display presents them.

@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_list.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
@@ -151,6 +152,7 @@ void Interface::Rehearse(const Object& root) {
     for (const Canvas* canvas : root.GetAllInChildren<Canvas>(Among::All)) {
         if (canvas->space == CanvasSpace::Screen) PaintCanvas(*canvas, unseen, CanvasView::Purpose::Rehearsing);
     }
+    Graphics::Current().Upload(unseen);
 }
 
 }  // namespace tide
