@@ -81,7 +81,8 @@ void PaintCanvas(const Canvas& canvas, CanvasList& list, CanvasView::Purpose pur
         const Graphic* graphic = node.object->Get<Graphic>();
         if (!graphic || node.size.x <= 0 || node.size.y <= 0) return;
         if (!isRehearsal && (!graphic->IsEnabled() || graphic->color.a <= 0)) return;
-        if (node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty()) return;
+        if (!isRehearsal && node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty())
+            return;
         painter.Begin(node.toCanvas, node.tint, node.clip);
         graphic->Paint(painter, node.size);
     });
