@@ -119,6 +119,11 @@ void Graphics::Upload(const CanvasList& canvas) {
     device_->canvas.UploadTextures(canvas);
 }
 
+void Graphics::Upload(const MeshPtr& mesh) {
+    device_->cache.Get(mesh, MeshForm::Full);
+    device_->cache.Get(mesh, MeshForm::Shadow);
+}
+
 void Graphics::Finish() {
     glFinish();
 }

@@ -14,6 +14,8 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
+#include "engine/render/graphics.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/record.h"
@@ -206,6 +208,18 @@ int ScaledDamage(int damage, float strength) {
 
 int ScaledExperience(int experience, float strength) {
     return RoundToInt(static_cast<float>(experience) * (3 + strength) / 4);
+}
+
+void PrepareFigures(const std::vector<Foe>& foes) {
+    Object& stand = Object::Create("Stand");
+    stand.SetActive(false);
+    for (const Foe foe : foes) BuildFigure(stand, foe);
+    if (Platform::Current().GetDisplay().CanDraw()) {
+        for (const Renderer* renderer : stand.GetAllInChildren<Renderer>(Among::All)) {
+            if (renderer->mesh) Graphics::Current().Upload(renderer->mesh);
+        }
+    }
+    Destroy(stand);
 }
 
 Prefab EnemyPrefab(Foe foe, FoeOptions options) {
