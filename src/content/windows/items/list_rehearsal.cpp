@@ -1,4 +1,4 @@
-#include <functional>
+#include <vector>
 
 #include "content/windows/items/item_windows.h"
 #include "engine/scene/prefab.h"
@@ -15,9 +15,15 @@
 namespace tide {
 namespace {
 
+template <typename Slot, Ref<Image> Slot::*icon>
+Image* IconOf(const Object& entry) {
+    const Slot* slot = entry.Get<Slot>();
+    return slot ? (slot->*icon).Get() : nullptr;
+}
+
 /// Puts in `list` one entry of `prefab` for every item, showing its icon, where `iconOf` finds it.
 void FillForRehearsal(const GamePlayController& game, const Prefab& prefab, Object& list,
-                      const std::function<Image*(const Object&)>& iconOf, std::vector<Ref<Object>>& entries) {
+                      Image* (*iconOf)(const Object&), std::vector<Ref<Object>>& entries) {
     for (const ItemData_Scriptable& item : game.allItemsData->item) {
         Object& entry = Instantiate(prefab, list);
         if (Image* icon = iconOf(entry)) RarityTile::Fill(*icon, &item);
@@ -33,22 +39,18 @@ std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game) {
     if (game.craftingPanel) {
         for (const CraftSystem* craft : game.craftingPanel->GetAllInChildren<CraftSystem>(Among::All)) {
             if (!craft->craftableWindow) continue;
-            FillForRehearsal(
-                game, craft->craftablePrefab, *craft->craftableWindow,
-                [](const Object& entry) { return entry.Get<CraftSlot>()->icon.Get(); }, entries);
+            FillForRehearsal(game, craft->craftablePrefab, *craft->craftableWindow, IconOf<CraftSlot, &CraftSlot::icon>,
+                             entries);
         }
     }
     if (const StoreManager* store = game.weaponStore ? game.weaponStore->Get<StoreManager>() : nullptr;
         store && store->shopInventoryUI && store->shopInventoryUI->contentGrid) {
         const InventoryUI& goods = *store->shopInventoryUI;
-        FillForRehearsal(
-            game, goods.slotPrefab, *goods.contentGrid,
-            [](const Object& entry) { return entry.Get<SlotButton>()->icon.Get(); }, entries);
+        FillForRehearsal(game, goods.slotPrefab, *goods.contentGrid, IconOf<SlotButton, &SlotButton::icon>, entries);
     }
     if (const Inventory_Container* bag = game.inventory_Container.Get(); bag && bag->resourcesContent) {
-        FillForRehearsal(
-            game, bag->slotPrefab, bag->resourcesContent->object(),
-            [](const Object& entry) { return entry.Get<ItemSlot>()->itemIconContainer.Get(); }, entries);
+        FillForRehearsal(game, bag->slotPrefab, bag->resourcesContent->object(),
+                         IconOf<ItemSlot, &ItemSlot::itemIconContainer>, entries);
     }
     return entries;
 }
