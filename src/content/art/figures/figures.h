@@ -61,7 +61,7 @@ struct EnemyFigure : Figure {
 enum class RaiderKind { Unarmed, Melee, Gun, Sniper, Captain };
 EnemyFigure BuildRaider(Object& parent, RaiderKind kind);
 EnemyFigure BuildSpider(Object& parent);
-/// Make the body and the moves that every figure of the kind shares, ahead of the first, and return the body.
+/// Makes the body and the moves that every figure of the kind shares, ahead of the first, and returns the body.
 MeshPtr PrepareRaider(RaiderKind kind);
 MeshPtr PrepareSpider();
 EnemyFigure BuildBoss(Object& parent);
