@@ -115,6 +115,15 @@ void Graphics::DrawFrame(const CanvasList& canvas) {
     device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(aspect), size);
 }
 
+void Graphics::Upload(const CanvasList& canvas) {
+    device_->canvas.UploadTextures(canvas);
+}
+
+void Graphics::Upload(const MeshPtr& mesh) {
+    device_->cache.Get(mesh, MeshForm::Full);
+    device_->cache.Get(mesh, MeshForm::Shadow);
+}
+
 void Graphics::Finish() {
     glFinish();
 }

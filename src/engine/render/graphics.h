@@ -4,6 +4,7 @@
 
 #include "engine/math/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/mesh.h"
 
 namespace tide {
 
@@ -26,6 +27,10 @@ public:
 
     /// Draws the main camera's view and then `canvas`, ready for the display to present.
     void DrawFrame(const CanvasList& canvas);
+    /// Hands the textures of `canvas` to the device now, so that the frame that first shows them need not.
+    void Upload(const CanvasList& canvas);
+    /// Readies `mesh` to be drawn, and to cast its shadow, so that the frame that first shows it need not.
+    void Upload(const MeshPtr& mesh);
     /// Waits until the last frame is really there.
     void Finish();
     /// The last frame's pixels; call it before the display presents them.

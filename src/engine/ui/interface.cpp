@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_list.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
@@ -80,7 +81,8 @@ void PaintCanvas(const Canvas& canvas, CanvasList& list, CanvasView::Purpose pur
         const Graphic* graphic = node.object->Get<Graphic>();
         if (!graphic || node.size.x <= 0 || node.size.y <= 0) return;
         if (!isRehearsal && (!graphic->IsEnabled() || graphic->color.a <= 0)) return;
-        if (node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty()) return;
+        if (!isRehearsal && node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty())
+            return;
         painter.Begin(node.toCanvas, node.tint, node.clip);
         graphic->Paint(painter, node.size);
     });
@@ -151,6 +153,7 @@ void Interface::Rehearse(const Object& root) {
     for (const Canvas* canvas : root.GetAllInChildren<Canvas>(Among::All)) {
         if (canvas->space == CanvasSpace::Screen) PaintCanvas(*canvas, unseen, CanvasView::Purpose::Rehearsing);
     }
+    Graphics::Current().Upload(unseen);
 }
 
 }  // namespace tide

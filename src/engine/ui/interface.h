@@ -22,8 +22,9 @@ public:
     static void RoutePointer();
     /// The world canvases, the floating texts and the screen canvases, ready to draw over the scene.
     static const CanvasList& Paint();
-    /// Paints the screen canvases in and below `root`, shown or hidden, where nobody sees them: their icons and
-    /// letters are then ready, and a window's first frame need not make them. Only where there is a screen.
+    /// Paints the screen canvases in and below `root`, shown or hidden, in view of their scroll views or not, where
+    /// nobody sees them: their icons and letters are then made and on the device, and a window's first frame need
+    /// not make them. Only where there is a screen.
     static void Rehearse(const Object& root);
 };
 

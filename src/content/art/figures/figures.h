@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/mesh.h"
 
 namespace tide {
 
@@ -60,6 +61,9 @@ struct EnemyFigure : Figure {
 enum class RaiderKind { Unarmed, Melee, Gun, Sniper, Captain };
 EnemyFigure BuildRaider(Object& parent, RaiderKind kind);
 EnemyFigure BuildSpider(Object& parent);
+/// Makes the body and the moves that every figure of the kind shares, ahead of the first, and returns the body.
+MeshPtr PrepareRaider(RaiderKind kind);
+MeshPtr PrepareSpider();
 EnemyFigure BuildBoss(Object& parent);
 
 /// One of the player's squad. Its weapons start hidden, and each gun has an animator with the trigger "Shoot".

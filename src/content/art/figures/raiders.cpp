@@ -131,28 +131,44 @@ StateMachine GunmanMachine() {
     return EnemyMachine(std::move(clips));
 }
 
+MeshPtr RaiderMesh(RaiderKind kind) {
+    switch (kind) {
+        case RaiderKind::Unarmed: return SharedMesh("Brawler", ModelBrawler);
+        case RaiderKind::Melee: return SharedMesh("Cutthroat", ModelCutthroat);
+        case RaiderKind::Gun: return SharedMesh("Gunner", ModelGunner);
+        case RaiderKind::Sniper: return SharedMesh("Sniper", ModelSniper);
+        case RaiderKind::Captain: break;
+    }
+    return SharedMesh("Captain", ModelCaptain);
+}
+
+std::shared_ptr<const StateMachine> RaiderMachine(RaiderKind kind) {
+    switch (kind) {
+        case RaiderKind::Unarmed: return SharedMachine<BrawlerMachine>();
+        case RaiderKind::Gun:
+        case RaiderKind::Sniper: return SharedMachine<GunmanMachine>();
+        case RaiderKind::Melee:
+        case RaiderKind::Captain: break;
+    }
+    return SharedMachine<SwordsmanMachine>();
+}
+
 }  // namespace
+
+MeshPtr PrepareRaider(RaiderKind kind) {
+    RaiderMachine(kind);
+    return RaiderMesh(kind);
+}
 
 EnemyFigure BuildRaider(Object& parent, RaiderKind kind) {
     EnemyFigure raider;
+    AssembleFigure(raider, parent, RaiderMesh(kind), RaiderMachine(kind));
     switch (kind) {
-        case RaiderKind::Unarmed:
-            AssembleFigure(raider, parent, SharedMesh("Brawler", ModelBrawler), SharedMachine<BrawlerMachine>());
-            break;
-        case RaiderKind::Melee:
-            AssembleFigure(raider, parent, SharedMesh("Cutthroat", ModelCutthroat), SharedMachine<SwordsmanMachine>());
-            raider.weapon = Hold(raider, "Cleaver");
-            break;
-        case RaiderKind::Gun:
-            AssembleFigure(raider, parent, SharedMesh("Gunner", ModelGunner), SharedMachine<GunmanMachine>());
-            raider.weapon = HoldGun(raider, "Musket", Firearm::Rifle);
-            break;
-        case RaiderKind::Sniper:
-            AssembleFigure(raider, parent, SharedMesh("Sniper", ModelSniper), SharedMachine<GunmanMachine>());
-            raider.weapon = HoldGun(raider, "LongRifle", Firearm::Rifle);
-            break;
+        case RaiderKind::Unarmed: break;
+        case RaiderKind::Melee: raider.weapon = Hold(raider, "Cleaver"); break;
+        case RaiderKind::Gun: raider.weapon = HoldGun(raider, "Musket", Firearm::Rifle); break;
+        case RaiderKind::Sniper: raider.weapon = HoldGun(raider, "LongRifle", Firearm::Rifle); break;
         case RaiderKind::Captain:
-            AssembleFigure(raider, parent, SharedMesh("Captain", ModelCaptain), SharedMachine<SwordsmanMachine>());
             raider.weapon = Hold(raider, "GoldenSabre");
             raider.root->SetLocalScale(kCaptainScale);
             raider.height = kCaptainScale * (kPersonHeight + 0.15f);

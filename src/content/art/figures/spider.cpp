@@ -141,6 +141,11 @@ std::vector<Ref<Object>> BuildSpiderSkeleton(Object& root) {
 
 }  // namespace
 
+MeshPtr PrepareSpider() {
+    SharedMachine<SpiderMachine>();
+    return SharedMesh("Spider", ModelSpider);
+}
+
 EnemyFigure BuildSpider(Object& parent) {
     EnemyFigure spider;
     BeginFigure(spider, parent, SharedMachine<SpiderMachine>());

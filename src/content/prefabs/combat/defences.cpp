@@ -1,5 +1,7 @@
 #include "content/prefabs/combat/defences.h"
 
+#include <algorithm>
+
 #include "content/art/combat/fixture_models.h"
 #include "content/art/effects.h"
 #include "content/art/figures/figures.h"
@@ -85,10 +87,15 @@ void AddWaves(GamePlayController& game) {
     WaveController& waves = game.object().AddChild("Waves").Add<WaveController>();
     waves.gamePlayController = game;
     waves.timeBetweenWaves = schedule.timeBetweenWaves;
+    std::vector<Foe> foes;
     for (const WavePlan& plan : schedule.waves) {
         if (plan.foes.empty()) Log::Error("waves.json: a wave has no foes");
         if (!plan.foes.empty()) waves.waves.emplace_back(plan.wave).enemyPrefab = AnyRaiderOf(plan);
+        for (const Foe foe : plan.foes) {
+            if (std::ranges::find(foes, foe) == foes.end()) foes.push_back(foe);
+        }
     }
+    PrepareFigures(foes);
     waves.enemyShip = WaveShipPrefab();
     AddWaveDisplay(game, waves);
     waves.rewardUI = AddRewardWindow(game.object());

@@ -1,6 +1,7 @@
 #include "content/prefabs/combat/enemies.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/art/effects.h"
 #include "content/art/figures/figures.h"
@@ -14,6 +15,8 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
+#include "engine/render/graphics.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/record.h"
@@ -85,17 +88,22 @@ private:
     std::vector<Tuning> entries_;
 };
 
-EnemyFigure BuildFigure(Object& root, Foe foe) {
+std::optional<RaiderKind> RaiderKindOf(Foe foe) {
     switch (foe) {
-        case Foe::Brawler: return BuildRaider(root, RaiderKind::Unarmed);
-        case Foe::Cutthroat: return BuildRaider(root, RaiderKind::Melee);
-        case Foe::Gunner: return BuildRaider(root, RaiderKind::Gun);
-        case Foe::Sniper: return BuildRaider(root, RaiderKind::Sniper);
-        case Foe::Captain: return BuildRaider(root, RaiderKind::Captain);
-        case Foe::Spider: return BuildSpider(root);
+        case Foe::Brawler: return RaiderKind::Unarmed;
+        case Foe::Cutthroat: return RaiderKind::Melee;
+        case Foe::Gunner: return RaiderKind::Gun;
+        case Foe::Sniper: return RaiderKind::Sniper;
+        case Foe::Captain: return RaiderKind::Captain;
+        case Foe::Spider:
         case Foe::Boss: break;
     }
-    return BuildBoss(root);
+    return std::nullopt;
+}
+
+EnemyFigure BuildFigure(Object& root, Foe foe) {
+    if (const std::optional<RaiderKind> kind = RaiderKindOf(foe)) return BuildRaider(root, *kind);
+    return foe == Foe::Spider ? BuildSpider(root) : BuildBoss(root);
 }
 
 void Arm(EnemyScript& bot, Foe foe, const HeldWeapon& held, const Tuning& tuning) {
@@ -206,6 +214,16 @@ int ScaledDamage(int damage, float strength) {
 
 int ScaledExperience(int experience, float strength) {
     return RoundToInt(static_cast<float>(experience) * (3 + strength) / 4);
+}
+
+void PrepareFigures(const std::vector<Foe>& foes) {
+    const bool draws = Platform::Current().GetDisplay().CanDraw();
+    for (const Foe foe : foes) {
+        const std::optional<RaiderKind> kind = RaiderKindOf(foe);
+        if (!kind && foe != Foe::Spider) continue;
+        const MeshPtr body = kind ? PrepareRaider(*kind) : PrepareSpider();
+        if (draws) Graphics::Current().Upload(body);
+    }
 }
 
 Prefab EnemyPrefab(Foe foe, FoeOptions options) {

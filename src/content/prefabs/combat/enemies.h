@@ -30,6 +30,9 @@ struct FoeOptions {
 
 /// The root's first child carries the tag, the collider and the `EnemyScript`.
 Prefab EnemyPrefab(Foe foe, FoeOptions options = {});
+/// Makes the bodies and the moves of `foes`, and readies the bodies for drawing where there is a screen, so that the
+/// frame in which the first of a kind arrives need not. The boss is left to its own scene.
+void PrepareFigures(const std::vector<Foe>& foes);
 /// The raider captain as an actor in a scene: he neither fights nor can be hurt. Named "Evil_Hero".
 Prefab RaiderCaptainPrefab();
 

@@ -17,6 +17,7 @@
 #include "content/windows/quests/mission_panel.h"
 #include "content/windows/raids/raid_windows.h"
 #include "content/windows/village/village_windows.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/interface.h"
 #include "game/core/controller/game_play_controller.h"
@@ -72,7 +73,11 @@ GamePlayController& PlaceGameController() {
     GamePlayController& game = root.Add<GamePlayController>();
     game.saveController = saves;
     AddFeatures(game);
-    Interface::Rehearse(root);
+    if (Platform::Current().GetDisplay().CanDraw()) {
+        const std::vector<Ref<Object>> entries = AddRehearsalEntries(game);
+        Interface::Rehearse(root);
+        for (const Ref<Object>& entry : entries) Destroy(*entry);
+    }
     return game;
 }
 
