@@ -24,8 +24,10 @@ void WalkUntil(Autoplayer& player, std::string_view what, const Autoplayer::Cond
 
 void ChangeSettings(Autoplayer& player) {
     player.Tap("Settings_Button");
-    for (int tap = 0; tap < 3; ++tap) player.Tap("NextLanguage");
-    player.Expect(LocalizationManager::Instance()->CurrentLanguage() == kUzbek, "the list stops at its last language");
+    for (int tap = 0; tap < 2; ++tap) player.Tap("NextLanguage");
+    player.Wait(0.1f);
+    player.Expect(LocalizationManager::Instance()->CurrentLanguage() == kUzbek && !player.CanTap("NextLanguage"),
+                  "the list stops at its last language");
     player.Tap("PreviousLanguage");
     player.Tap("SettingsWindow/Music");
     player.Tap("SettingsWindow/Sound");

@@ -47,6 +47,8 @@ public:
 
 private:
     void OnLateFrame() override {
+        // It lives on the controller, which outlasts a bag built into a scene such as the Workshop.
+        if (!image_) return Destroy(*this);
         const bool isShown = image_->object().IsActive();
         if (!game_->player || (!isShown && !Platform::Current().GetDisplay().CanDraw())) return;
         const std::string armor = NameOf(game_->player->equippedArmor);
