@@ -61,6 +61,20 @@ TEST(Grid, AHalfClearedAreaIsArmedAfreshAfterALoad) {
     EXPECT_TRUE(Area(0).gridCleaned);
 }
 
+TEST(Grid, TheHeroGoesOnToTheNeighbourOfAClearedObstacleWhereHeStands) {
+    IslandGame game(PreparedSave{.openAreas = {0, 3}, .activeAreas = {4}});
+    const Object& rock = *Area(4).gridsObjects[0].gridObject;
+    const Object& bramble = *Area(4).gridsObjects[1].gridObject;
+    // In the reach of both, and nearer the rock.
+    game.StandAt((rock.Position() + bramble.Position()) / 2.0f + Vec3(-0.2f, 0, -1.1f), 0.2f);
+    const Vec3 place = game->player->object().Position();
+    ASSERT_TRUE(game.RunUntil([&] { return !rock.IsActive(); }, 30));
+    EXPECT_EQ(bramble.Get<GridObjectScript>()->destroyIndex, 0);
+
+    EXPECT_TRUE(game.RunUntil([&] { return bramble.Get<GridObjectScript>()->destroyIndex > 0; }, 2));
+    EXPECT_LT(Distance(game->player->object().Position(), place), 0.05f);
+}
+
 TEST(Grid, ListsInTheFileGiveWayToTheScene) {
     IslandGame game(PreparedSave{});
     game.OverwriteSave("gridsData.json", R"({"grids":[{"gridUnlocked":true,"gridsObjects":[{},{},{},{},{},{}]}]})");
