@@ -16,7 +16,8 @@ namespace tide::village {
 namespace {
 
 constexpr float kRadius = 0.8f;
-constexpr float kReach = 0.85f;
+constexpr float kReach =
+    1.1f;  // Past the walking footprint, so that a hero who stops a step short of a bramble still works it.
 
 Object& AddPointer(Object& root) {
     Object& pointer = root.AddChild("Pointer", kUp * 2.2f);
