@@ -82,6 +82,17 @@ TEST_F(HarborTest, ACannonIsAlwaysInExactlyOneOfTheTwoFiles) {
     EXPECT_EQ(std::ranges::count(game->inventoryData->itemInstances, spare), 1);
 }
 
+TEST_F(HarborTest, ATripClosesItsWindowsWhoseShipsTheLoadReplaces) {
+    game->harborPanel->SetActive(true);
+    harbor.cannonManagerUI->Open(ship);
+    harbor.repairUI->Open(ship);
+    game->scenesController->GoToBase();
+    game.FinishTrip();
+    EXPECT_FALSE(harbor.object().IsActive());
+    EXPECT_FALSE(harbor.cannonManagerUI->object().IsActive());
+    EXPECT_FALSE(harbor.repairUI->object().IsActive());
+}
+
 TEST_F(HarborTest, ARepairIsPaidOnceAndOnlyWhenItCanBe) {
     RepairUI& repair = *harbor.repairUI;
     const auto repairFrom = [&](int health) {

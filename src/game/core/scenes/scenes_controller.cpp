@@ -8,6 +8,7 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/travel/scenes_timer_script.h"
 #include "game/economy/inventory/inventory_container.h"
+#include "game/sea/harbor/ship_manager_ui.h"
 
 namespace tide {
 
@@ -23,6 +24,10 @@ void ScenesController::OpenWindow(CurrentScene destination) {
     // A portal's dialog can be tapped over the open bag, which stops time.
     const Inventory_Container* bag = gamePlayController->inventory_Container;
     if (bag && bag->object().IsActive()) gamePlayController->CloseInventory();
+    // A cannon taken off a ship of the last scene would be in the bag and on the ship that the load brings back.
+    if (Object* harbor = gamePlayController->harborPanel.Get()) {
+        if (ShipManagerUI* windows = harbor->Get<ShipManagerUI>()) windows->CloseAll();
+    }
     loadingScreen->object().SetActive(true);
     loadingScreen->sceneType = destination;
     gamePlayController->currentScene = destination;

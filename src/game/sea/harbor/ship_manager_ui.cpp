@@ -79,6 +79,12 @@ void ShipManagerUI::SelectShip(ShipPtr ship) {
     UpdateShipButtonSelection();
 }
 
+void ShipManagerUI::CloseAll() {
+    if (cannonManagerUI) cannonManagerUI->object().SetActive(false);
+    if (repairUI) repairUI->object().SetActive(false);
+    object().SetActive(false);
+}
+
 void ShipManagerUI::AddShip(ShipData_Scriptable* shipData) {
     if (!shipData) return Log::Warning("❌ Невозможно добавить корабль: shipData = null");
     PlayerShipsData& fleet = *gamePlayController->playerShipsData;

@@ -55,6 +55,8 @@ public:
     Ref<RepairUI> repairUI;
 
     void Open();
+    /// Closes the harbor with its cannon and repair windows, whose ships a load of the home island replaces.
+    void CloseAll();
     void SelectShip(ShipPtr ship);
     void UpdateShipButtonSelection();
     /// Gives the player a ship of a type that the fleet does not have yet.
