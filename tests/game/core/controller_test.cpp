@@ -21,6 +21,7 @@
 #include "game/economy/data/building_data.h"
 #include "game/player/character/player.h"
 #include "game/player/character/player_combat.h"
+#include "tests/game/economy/island_fixture.h"
 #include "tests/support/test_game.h"
 
 namespace tide {
@@ -72,6 +73,32 @@ TEST(Trips, OutAndHomeLeavesOneControllerAndTheStateIntact) {
     EXPECT_EQ(game->player->equippedAxe, game.Owned("IronAxe"));
     EXPECT_NEAR(ObjectCount(), objectsAtHome, objectsAtHome / 20);
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+// Goods taken out of a machine, and what a weapon learns at home, are written only with a later save.
+TEST(Trips, WhatWasNotYetWrittenGoesOnTheTripAndComesHomeAgain) {
+    for (const auto trip : {&ScenesController::GoToWorld, &ScenesController::GoToBattleShips}) {
+        PreparedSave save{.resources = {{"Wood", 5}}, .ship = "gull", .cannons = {"IronCannon"}};
+        IslandGame game(save.WithFinishedIsland());
+        game.StandOn("Kiln", "Input", 0.6f);
+        game.StandOn("Kiln", "Output", 16);
+        const int charcoal = game.Stock("Charcoal");
+        ASSERT_GT(charcoal, 0);
+        game.Owned("Default_Melee")->experience = 9;
+        game.ClearLog();
+
+        (game->scenesController.Get()->*trip)();
+        game.FinishTrip();
+        EXPECT_EQ(game.Stock("Charcoal"), charcoal);
+        EXPECT_EQ(game.Owned("Default_Melee")->experience, 9);
+        EXPECT_FALSE(game.Logged("✅ Inventory Loaded"));
+
+        game->scenesController->GoToBase();
+        game.FinishTrip();
+        EXPECT_EQ(game.Stock("Charcoal"), charcoal);
+        EXPECT_EQ(game.Owned("Default_Melee")->experience, 9);
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
 }
 
 TEST(Trips, BuildingsAreWrittenFromTheFarEndOfATrip) {

@@ -61,9 +61,10 @@ void AddFeatures(GamePlayController& game) {
 
 }  // namespace
 
-GamePlayController& PlaceGameController() {
+GamePlayController& PlaceGameController(LoadChain chain) {
     const Wiring wiring;
     GamePlayController* kept = GamePlayController::Find();
+    if (kept && chain == LoadChain::AtFirstStart) return *kept;
     Object& root = Object::Create("GPC");
     root.SetTag(tags::kGPC);
     root.Add<DontDestroy>();

@@ -19,7 +19,7 @@ namespace {
 /// The island is built anew on every return, and then given its saved state by the load chain.
 void BuildHomeIsland() {
     const bool launching = !GamePlayController::Find();
-    GamePlayController& game = PlaceGameController();
+    GamePlayController& game = PlaceGameController(LoadChain::OnEveryLoad);
     BuildHomeLand();
     PlaceRaiderLanding(game);
     PlaceBeachNodes();
