@@ -13,6 +13,8 @@
 #include "game/player/display/weapon_ui_controller.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/enemies/enemy_type.h"
+#include "game/player/fixtures/destroyable_object.h"
+#include "game/player/fixtures/loot_box.h"
 #include "game/player/projectiles/bomb_script.h"
 #include "tests/support/hero_game.h"
 
@@ -158,6 +160,37 @@ TEST(PlayerCombat, HacksAtWhatStandsBesideHimUntilItFalls) {
         EXPECT_TRUE(game.RunUntil([&] { return !target || !target->object().HasTag(tags::kEnemy); }, 20));
         game.RunSeconds(1);
         EXPECT_FALSE(game.Combat().isDestroying);
+    }
+}
+
+TEST(PlayerCombat, ASmashIsOneBlow) {
+    // A breakable takes the sword's damage; a crate, which has no blow of its own in the smash, the hero's attack.
+    constexpr int kAttack = 3, kHealth = 400;
+    struct Case {
+        Prefab prefab;
+        float distance;
+        bool takesTheSword;
+    };
+    for (const auto& [prefab, distance, takesTheSword] : {Case{BreakablePrefab(Breakable::Barrel), 1.1f, true},
+                                                          {BreakablePrefab(Breakable::EggSac), 1.1f, true},
+                                                          {StrongholdPrefab(), 2.6f, true},
+                                                          {LootCratePrefab(), 1.1f, false}}) {
+        SCOPED_TRACE(prefab.name);
+        HeroGame game({.worn = {"IronSword"}});
+        game.Hero().currentAttack = kAttack;
+        Object& target = Place(prefab, game.At({0, 0, distance}));
+        auto* breakable = target.GetInChildren<DestroyableObject>();
+        auto* crate = target.GetInChildren<LootBox>();
+        (breakable ? breakable->maxHealth : crate->health) = kHealth;
+        game.RunFrames();
+        const auto lost = [&] { return kHealth - (breakable ? breakable->currentHealth : crate->health); };
+
+        ASSERT_TRUE(game.RunUntil([&] { return lost() > 0; }, 10));
+        const int blow = takesTheSword ? DamageOf(game.Owned("IronSword")) : kAttack;
+        EXPECT_EQ(lost(), blow);
+        game.RunSeconds(5);
+        EXPECT_GT(lost(), 2 * blow);
+        EXPECT_EQ(lost() % blow, 0);
     }
 }
 
