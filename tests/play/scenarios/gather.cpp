@@ -9,6 +9,7 @@
 #include "tests/play/game.h"
 #include "tests/play/scenario.h"
 #include "tests/play/skills/gathering.h"
+#include "tests/play/skills/island.h"
 #include "tests/play/skills/items.h"
 #include "tests/support/prepared_save.h"
 
@@ -46,6 +47,8 @@ void MakeToolsAndUseThem(Autoplayer& player) {
 
     Gather(player, ResourceType::Wood, 20);
     player.Shot("chopping");
+    // Wood still lying by the tree comes in on the way, so the count is taken at the bench.
+    OpenStation(player, "WorkBench");
     const int wood = Owned("Wood");
     Craft(player, "Rope", 4);
     Craft(player, "Stick", 3);
