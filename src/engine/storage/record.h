@@ -47,7 +47,7 @@ struct Root {
 };
 
 std::string WriteRoot(Root root, JsonForm form);
-Status ReadSaved(std::string_view text, Root root);
+Status ReadSaved(std::string_view text, Root root, std::vector<std::string>* notes);
 Status ReadDesigned(std::string_view text, Root root, const DataLinks& links);
 Status ReadDesignedFile(std::string_view fileName, Root root, const DataLinks& links);
 
@@ -61,10 +61,12 @@ std::string ToJson(const Record& record, JsonForm form = JsonForm::Compact) {
 }
 
 /// Overwrites `record` in place from a save or a server's reply. Fields that the text does not mention are kept and
-/// unknown keys are ignored. Bad JSON, a wrong shape or a number out of bounds fails and leaves `record` untouched.
+/// unknown keys are ignored. Bad JSON or a wrong shape fails and leaves `record` untouched. A number out of its
+/// field's bounds is held to them, and an unknown kind leaves its field as it was; each such mend is described in
+/// `notes`, or logged as a warning when there are none.
 template <class Record>
-Status FromJson(std::string_view text, Record& record) {
-    return detail::ReadSaved(text, detail::Root(&record));
+Status FromJson(std::string_view text, Record& record, std::vector<std::string>* notes = nullptr) {
+    return detail::ReadSaved(text, detail::Root(&record), notes);
 }
 
 /// Reads "assets/data/" + `fileName` into a record or a `vector` of records. Designer data is read strictly: an

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 
@@ -12,13 +16,16 @@ Status SaveRecord(const Path& path, const Record& record, JsonForm form = JsonFo
 }
 
 /// Overwrites `record` in place from its file. Returns false, with `record` untouched, when the file is missing or
-/// damaged; a damaged one is logged and set aside, so the caller can go on as if it had been missing.
+/// damaged; a damaged one is logged and set aside, so the caller can go on as if it had been missing. A value that
+/// had to be mended is logged as a warning.
 template <class Record>
 bool LoadRecord(const Path& path, Record& record) {
     if (!FileExists(path)) return false;
     const Result<std::string> text = ReadFile(path);
-    const Status status = text ? FromJson(*text, record) : Failure{text.Error()};
+    std::vector<std::string> notes;
+    const Status status = text ? FromJson(*text, record, &notes) : Failure{text.Error()};
     if (!status) SetAside(path, status.Error());
+    for (const std::string& note : notes) Log::Warning("{}: {}", path.string(), note);
     return static_cast<bool>(status);
 }
 

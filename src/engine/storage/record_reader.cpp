@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
@@ -23,7 +24,8 @@ constexpr size_t kMaxListEntries = 20'000;
 class Reader final : public Fields {
 public:
     /// `links` is given for designer data, and null for saves.
-    Reader(const Json& document, const DataLinks* links) : Fields(Pass::Check, links != nullptr), links_(links) {
+    Reader(const Json& document, const DataLinks* links, std::vector<std::string>* notes)
+        : Fields(Pass::Check, links != nullptr), links_(links), notes_(notes) {
         path_.push_back({.json = &document});
     }
 
@@ -82,12 +84,12 @@ private:
 
     void Integer(int64_t& value, Limits bounds) override {
         const bool whole = json().is_number() && json().get<double>() == std::floor(json().get<double>());
-        if (Expect(whole, "a whole number") && IsWithin(bounds)) value = static_cast<int64_t>(json().get<double>());
+        if (Expect(whole, "a whole number")) value = static_cast<int64_t>(Within(bounds));
     }
 
     void Real(float& value, Limits bounds) override {
         const Limits ofFloat = {std::max<double>(bounds.min, -FLT_MAX), std::min<double>(bounds.max, FLT_MAX)};
-        if (Expect(json().is_number(), "a number") && IsWithin(ofFloat)) value = json().get<float>();
+        if (Expect(json().is_number(), "a number")) value = static_cast<float>(Within(ofFloat));
     }
 
     void Text(std::string& value) override {
@@ -104,9 +106,17 @@ private:
             if (member == names.end()) return Reject(fmt::format("expected one of {}", fmt::join(names, ", ")));
             value = member - names.begin();
         } else {
-            int64_t number = -1;
-            Integer(number, {0, static_cast<double>(names.size()) - 1});
-            if (Expect(number >= 0 && !names[static_cast<size_t>(number)].empty(), "a known kind")) value = number;
+            const bool whole = json().is_number() && json().get<double>() == std::floor(json().get<double>());
+            if (!Expect(whole, "a whole number")) return;
+            const double number = json().get<double>();
+            const bool known = number >= 0 && number < static_cast<double>(names.size()) &&
+                               !names[static_cast<size_t>(number)].empty();
+            if (known) {
+                value = static_cast<int64_t>(number);
+            } else {
+                const auto kept = static_cast<size_t>(value);
+                Note(fmt::format("{} is no known kind; {} is kept", number, kept < names.size() ? names[kept] : ""));
+            }
         }
     }
 
@@ -146,11 +156,18 @@ private:
             channels[index] = static_cast<float>(packed & 0xFF) / 255;
     }
 
-    bool IsWithin(Limits bounds) {
+    /// The number, which designer data must give within `bounds` and a save is held to them.
+    double Within(Limits bounds) {
         const auto number = json().get<double>();
-        const bool within = number >= bounds.min && number <= bounds.max;
-        if (!within) Reject(fmt::format("{} is too {}", number, number < bounds.min ? "small" : "large"));
-        return within;
+        if (number >= bounds.min && number <= bounds.max) return number;
+        const double held = std::clamp(number, bounds.min, bounds.max);
+        const std::string fault = fmt::format("{} is too {}", number, number < bounds.min ? "small" : "large");
+        if (designerData_) {
+            Reject(fault);
+        } else {
+            Note(fmt::format("{}; {} is read", fault, held));
+        }
+        return held;
     }
 
     bool Expect(bool condition, std::string_view what) {
@@ -159,18 +176,29 @@ private:
     }
 
     void Reject(std::string_view reason) override {
-        if (!error_.empty()) return;
+        if (error_.empty()) error_ = Where(reason);
+    }
+
+    /// A value that is mended as it is read. Told once, while the file is checked.
+    void Note(std::string_view mend) {
+        if (pass_ == Pass::Check) notes_->push_back(Where(mend));
+    }
+
+    /// The way to the value in hand, followed by what is said of it.
+    std::string Where(std::string_view what) const {
+        std::string where;
         for (const Step& step : std::span(path_).subspan(1)) {
             if (!step.key.empty()) {
-                error_.append(error_.empty() ? "" : ".").append(step.key);
+                where.append(where.empty() ? "" : ".").append(step.key);
             } else {
-                error_ += fmt::format("[{}{}{:.60}]", step.index, step.title.empty() ? "" : " ", step.title);
+                where += fmt::format("[{}{}{:.60}]", step.index, step.title.empty() ? "" : " ", step.title);
             }
         }
-        error_.append(error_.empty() ? "" : ": ").append(reason);
+        return where.append(where.empty() ? "" : ": ").append(what);
     }
 
     const DataLinks* links_;
+    std::vector<std::string>* notes_;
     std::vector<Step> path_;
     std::string error_;
 };
@@ -203,7 +231,7 @@ private:
     int depth_ = 0;
 };
 
-Status Read(std::string_view text, detail::Root root, const DataLinks* links) {
+Status Read(std::string_view text, detail::Root root, const DataLinks* links, std::vector<std::string>* notes) {
     if (text.size() > kMaxTextFileBytes) return Failure{"the text is too long"};
     const bool allowComments = links != nullptr;
     Proofreader proofreader;
@@ -211,7 +239,18 @@ Status Read(std::string_view text, detail::Root root, const DataLinks* links) {
         return Failure{proofreader.error};
     }
     const Json document = Json::parse(text, nullptr, false, allowComments);
-    return Reader(document, links).Read(root);
+    // Notes of a file that is refused would describe nothing that happened.
+    std::vector<std::string> found;
+    const Status status = Reader(document, links, &found).Read(root);
+    if (!status) return status;
+    for (const std::string& note : found) {
+        if (notes) {
+            notes->push_back(note);
+        } else {
+            Log::Warning("A saved value was mended: {}", note);
+        }
+    }
+    return status;
 }
 
 }  // namespace
@@ -223,18 +262,18 @@ const void* DataLinks::Find(const std::type_info& pointerType, std::string_view 
     return nullptr;
 }
 
-Status detail::ReadSaved(std::string_view text, Root root) {
-    return Read(text, root, nullptr);
+Status detail::ReadSaved(std::string_view text, Root root, std::vector<std::string>* notes) {
+    return Read(text, root, nullptr, notes);
 }
 
 Status detail::ReadDesigned(std::string_view text, Root root, const DataLinks& links) {
-    return Read(text, root, &links);
+    return Read(text, root, &links, nullptr);
 }
 
 Status detail::ReadDesignedFile(std::string_view fileName, Root root, const DataLinks& links) {
     const Result<std::string> text = ReadFile(Platform::AssetFolder() / "data" / fileName);
     if (!text) return Failure{text.Error()};
-    const Status status = Read(*text, root, &links);
+    const Status status = Read(*text, root, &links, nullptr);
     if (!status) return Failure{fmt::format("{}: {}", fileName, status.Error())};
     return {};
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/record.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,12 +96,8 @@ TEST(Record, BadSavesChangeNothing) {
         kGoodStart,
         kGoodStart + R"("money":"1"})",
         kGoodStart + R"("money":1.5})",
-        kGoodStart + R"("money":-6})",
-        kGoodStart + R"("money":2147483648})",
-        kGoodStart + R"("place":{"y":1e39}})",
         kGoodStart + R"("coins":{}})",
-        kGoodStart + R"("coins":[{},{"metal":1}]})",
-        kGoodStart + R"("lent":[{"metal":64}]})",
+        kGoodStart + R"("coins":[{},{"metal":"Gold"}]})",
         kGoodStart + R"("opened":"yesterday"})",
         kGoodStart + R"("deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
         kGoodStart + R"("long":")" + std::string(5 << 20, 'x') + "\"}",
@@ -111,6 +108,32 @@ TEST(Record, BadSavesChangeNothing) {
         EXPECT_FALSE(FromJson(text, purse));
         EXPECT_EQ(ToJson(purse), ToJson(Purse()));
     }
+}
+
+TEST(Record, ASavedValueOutOfBoundsIsHeldToThemWithANote) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("money":-6)", R"("money":-5,)"},
+        {R"("money":2147483648)", R"("money":2147483647,)"},
+        {R"("money":-1e300)", R"("money":-5,)"},
+        {R"("place":{"x":2,"y":1e39})", R"("place":{"x":2.0,"y":3.4028235e+38,)"},
+        {R"("coins":[{"name":"Ducat","metal":1},{"metal":3}])", R"("coins":[{"name":"Ducat","metal":0,"mint":0},)"
+                                                                R"({"name":"","metal":3,"mint":0}])"},
+        {R"("lent":[{"metal":64}])", R"("lent":[{"name":"","metal":0,"mint":0}])"},
+    };
+    for (const auto& [field, read] : cases) {
+        SCOPED_TRACE(field);
+        Purse purse;
+        std::vector<std::string> notes;
+        ASSERT_TRUE(FromJson(fmt::format(R"({{"weight":9,{}}})", field), purse, &notes));
+        EXPECT_EQ(purse.weight, 9);
+        EXPECT_THAT(ToJson(purse), HasSubstr(read));
+        EXPECT_EQ(notes.size(), 1u);
+    }
+
+    Purse purse;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(FromJson(R"({"coins":[{},{"name":"Ducat","metal":1}],"money":-9})", purse, &notes));
+    EXPECT_THAT(notes, testing::ElementsAre(HasSubstr("money: -9"), HasSubstr("coins[1 Ducat].metal: 1")));
 }
 
 TEST(Record, DesignerDataUsesNamesAndIsStrict) {

@@ -72,7 +72,7 @@ TEST(Saves, OnlyATrueFirstLaunchOrAnEmptyInventoryBringsTheStarterItemsBack) {
 
 TEST(Saves, ADamagedFileIsSetAsideAndCostsNothingElse) {
     TestGame game(PreparedSave{.resources = {{"Wood", 30}}, .money = 50});
-    const std::string halfGood = R"({"money":999,"currentWorldLevel":-4})";
+    const std::string halfGood = R"({"money":999,"currentWorldLevel":"four"})";
     game.OverwriteSave("gameData.json", halfGood);
     game.Launch();
 
@@ -81,6 +81,35 @@ TEST(Saves, ADamagedFileIsSetAsideAndCostsNothingElse) {
     EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), 30);
     EXPECT_EQ(game.SavedText("gameData.json.bad"), halfGood);
     EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("gameData.json")));
+}
+
+TEST(Saves, AValueOutOfBoundsOrOfNoKnownKindCostsOnlyItself) {
+    TestGame game(PreparedSave{.resources = {{"Wood", 30}, {"Iron", 4}}, .carried = {"Rifle"}});
+    game.Quit();
+    std::string resources = game.SavedText("resources.json");
+    std::string inventory = game.SavedText("inventoryData.json");
+    const auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+        const size_t at = text.rfind(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace(resources, R"("resourceName":"Wood","amount":30,)", R"("resourceName":"Wood","amount":1e12,)");
+    replace(resources, R"("resourceName":"Iron","amount":4,"category":)",
+            R"("resourceName":"Iron","amount":4,"category":99,"was":)");
+    replace(inventory, R"("level": 1,)", R"("level": 2147483648,)");
+    game.OverwriteSave("resources.json", resources);
+    game.OverwriteSave("inventoryData.json", inventory);
+    game.Launch();
+
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), 1'000'000'000);
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("iron"), 4);
+    ASSERT_TRUE(game.Owned("Rifle"));
+    EXPECT_EQ(game.Owned("Rifle")->level, 1'000'000);
+    EXPECT_EQ(game->inventoryData->itemInstances.size(), 3u);
+    EXPECT_FALSE(FileExists(game.SavePath("resources.json.bad")) ||
+                 FileExists(game.SavePath("inventoryData.json.bad")));
+    EXPECT_TRUE(game.Logged("resources.json: resources[") && game.Logged("inventoryData.json: itemInstances["));
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST(Saves, WhatNamesNoItemIsKeptButUnlinked) {
