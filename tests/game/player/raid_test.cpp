@@ -13,6 +13,7 @@
 #include "game/core/data/tags.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/player/character/player.h"
+#include "game/player/enemies/enemy_type.h"
 #include "game/player/fixtures/wall_script.h"
 #include "game/player/progression/experience_controller.h"
 #include "game/player/runs/collected_at_scene.h"
@@ -37,6 +38,13 @@ void Drop(TestGame& game, const char* item, int count) {
 void RazeIsland(const Object* spared = nullptr) {
     for (Object* target : FindFirst<EnemyIslandScript>()->TargetsLeft()) {
         if (target != spared) Destroy(target->Root());
+    }
+}
+
+/// Strikes each down as a blow would, so that it falls and is taken away seconds later.
+void FellIsland(const Object* spared = nullptr) {
+    for (Object* target : FindFirst<EnemyIslandScript>()->TargetsLeft()) {
+        if (target != spared) DealDamage(*target, 1'000'000);
     }
 }
 
@@ -71,6 +79,38 @@ TEST(Raid, IsClearedOnceWhenAllThatItBeganWithIsGone) {
         EXPECT_EQ(reports, run);
         Travel(game, &ScenesController::GoToBase);
     }
+}
+
+// The count on the display and the clear check go by one rule, so the run is decided once: by the last target's
+// fall, or by the hero's if that comes first.
+TEST(Raid, IsDecidedByWhicheverFallsFirstTheLastTargetOrTheHero) {
+    TestGame game(PreparedSave{.level = 8});
+    int reports = 0;
+    QuestManager::OnSceneRunCompleted().Subscribe(&game, [&](SceneTarget, bool won) { reports += won; });
+    const auto decided = [&] { return game->islandCleared->IsActive() || game->worldFailedPanel->IsActive(); };
+
+    Travel(game, &ScenesController::GoToWorld);
+    FellIsland();
+    game.RunFrames(2);
+    EXPECT_TRUE(game->islandCleared->IsActive());
+    EXPECT_EQ(reports, 1);
+    game->player->HitDamage(1'000'000);
+    game.RunSeconds(5);
+    EXPECT_FALSE(game->worldFailedPanel->IsActive()) << "a fall after the clear does not take it back";
+    EXPECT_EQ(reports, 1);
+    game->baseDialog->SetActive(false);
+    Travel(game, &ScenesController::GoToBase);
+
+    Travel(game, &ScenesController::GoToWorld);
+    const Object* last = FindFirst<EnemyIslandScript>()->TargetsLeft().back();
+    FellIsland(last);
+    game->player->HitDamage(1'000'000);
+    FellIsland();
+    ASSERT_TRUE(game.RunUntil(decided, 10));
+    game.RunSeconds(5);
+    EXPECT_TRUE(game->worldFailedPanel->IsActive());
+    EXPECT_FALSE(game->islandCleared->IsActive()) << "nor does a clear after his fall";
+    EXPECT_EQ(reports, 1);
 }
 
 TEST(Raid, KeepsItsHaulApartUntilItIsClaimedAndForgetsAnAbandonedOne) {

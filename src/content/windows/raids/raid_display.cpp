@@ -21,7 +21,7 @@ namespace {
 constexpr float kCameraArrives = 0.6f;  ///< Seconds until it shows the portal.
 
 /// Counts a raid's targets down and points to the nearest. It calls the raid off if the hero
-/// falls.
+/// falls before it is cleared.
 class RaidDisplay : public Component {
 public:
     RaidDisplay(GamePlayController& game, EnemyIslandScript& raid) : game_(game), raid_(raid) {}
@@ -46,12 +46,12 @@ private:
             Refresh();
             co_await WaitSeconds(0.1f);
         }
-        if (!raid_->TargetsLeft().empty()) co_await game_->WorldFailed();
+        if (!raid_->IsCleared()) co_await game_->WorldFailed();
     }
 
     void Refresh() {
         const std::vector<Object*> targets = raid_->TargetsLeft();
-        bar_->SetMax(static_cast<float>(raid_->gameObjects.size()));
+        bar_->SetMax(static_cast<float>(raid_->TargetCount()));
         bar_->SetValue(static_cast<float>(targets.size()));
         count_->text = std::to_string(targets.size());
         compass_->SetActive(!targets.empty());
