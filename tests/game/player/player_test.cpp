@@ -7,9 +7,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
+#include "game/core/data/game_data.h"
 #include "game/core/data/item_data.h"
 #include "game/core/data/tags.h"
 #include "game/core/scenes/scenes_controller.h"
+#include "game/economy/inventory/inventory_container.h"
+#include "game/economy/inventory/item_slot.h"
+#include "game/economy/stores/armor_store.h"
 #include "game/economy/stores/store_script.h"
 #include "game/player/character/animator_helper.h"
 #include "game/player/character/player_combat.h"
@@ -94,6 +98,39 @@ TEST(Player, DiesOnceInMidFightAndIsRevivedAtHome) {
     EXPECT_TRUE(hero.alive && hero.control());
     EXPECT_EQ(hero.currentHealth, 100);
     EXPECT_TRUE(hero.animator->IsInState("Idle"));
+}
+
+TEST(Player, NeitherTheBagNorAPerkPointRaisesTheDead) {
+    HeroGame game({.money = 100, .carried = {"IronSword"}});
+    Player& hero = game.Hero();
+    hero.HitDamage(100 + hero.currentDefence);
+    ASSERT_FALSE(hero.alive);
+
+    game->armorStore->Get<ArmorStore>()->BuyOrEquipHeadArmor("armor.BronzeHelm");
+    EXPECT_EQ(game->gameData->money, 50);
+    EXPECT_FALSE(hero.alive);
+
+    game->perksData->mainPerksPoint = 1;
+    game->perksPanel->SetActive(true);
+    for (const char* button : {"Guardian", "Unlock"}) {
+        game->perksPanel->FindDescendant(button)->Get<Button>()->onClick.Raise();
+    }
+    game->perksPanel->SetActive(false);
+    EXPECT_EQ(game->perksData->defence.perksLevel, 1);
+    EXPECT_FALSE(hero.alive);
+
+    game->OpenInventory();
+    Inventory_Container& bag = *game->inventory_Container;
+    bag.ChangePanel(Inventory_Container::ITEMS_PANEL);
+    bag.GetSlotByItemName("IronSword")->UseSlot();
+    EXPECT_EQ(hero.equippedMeleeWeapon, game.Owned("IronSword"));
+    game->CloseInventory();
+
+    EXPECT_FALSE(hero.alive || hero.control());
+    EXPECT_LE(hero.currentHealth, 0);
+    game.RunSeconds(2.1f);
+    EXPECT_TRUE(game->baseDialog->IsActive());
+    EXPECT_TRUE(hero.animator->IsInState("Die"));
 }
 
 TEST(Player, EatsOnlyWhenHurtAndNeverAboveTheMaximum) {

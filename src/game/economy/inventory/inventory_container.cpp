@@ -137,7 +137,8 @@ void Inventory_Container::UseSlot(SlotType type, ItemPtr item, ItemSlot& slot) {
     }
     slot.Selected();
     gamePlayController->saveController->SaveInventoryData();
-    player.SetProperties();
+    // Refreshing his statistics would also stand him up: a dead hero waits for his revival at home.
+    if (player.alive) player.SetProperties();
     CheckAllEquipmentSlots();
     SetCharacterStats();
 }

@@ -63,7 +63,8 @@ void ArmorStore::Buy(std::vector<ArmorOffer>& offers, std::string_view name) {
     if (offer != offers.end()) {
         game.CountMoney(offer->armorCost);
         offer->selected = true;
-        if (game.player) game.player->SetProperties();
+        // A hero who fell with the store still open stays down until he is revived at home.
+        if (game.player && game.player->alive) game.player->SetProperties();
         if (game.soundManager) game.soundManager->MoneyBill();
         game.saveController->SaveArmorData();
         game.saveController->SaveGameData();

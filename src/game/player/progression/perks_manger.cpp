@@ -143,7 +143,8 @@ void PerksManger::AddPointToMainPerk() {
     unlockButton->interactable = tree.mainPerksPoint > 0;
     Celebrate(unlockButton->object());
     CheckAllPerks();
-    gamePlayController->player->SetProperties();
+    // Refreshing his statistics would also stand him up; a dead hero gets the point when he is revived.
+    if (Player& hero = *gamePlayController->player; hero.alive) hero.SetProperties();
     gamePlayController->saveController->SavePerksData();
 }
 
