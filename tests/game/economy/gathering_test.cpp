@@ -2,6 +2,7 @@
 
 #include "content/prefabs/nodes/nodes.h"
 #include "content/prefabs/pickups/drops.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/find.h"
 #include "game/core/data/game_data.h"
 #include "game/economy/nodes/resource_script.h"
@@ -71,6 +72,19 @@ TEST(Gathering, StopsForAnEnemy) {
     EXPECT_EQ(tree.destroyIndex, 0);
     enemy.TakeDamage(5000);
     EXPECT_TRUE(game.RunUntil([&] { return tree.destroyIndex > 0; }, 2));
+}
+
+TEST(Gathering, LeavingTheNodeEndsTheWork) {
+    HeroGame game({.worn = {"StoneAxe"}});
+    PlaceNode(game, TreePrefab(), kBeside);
+    const Object& axe = *game.Owned("StoneAxe")->itemModel;
+    ASSERT_TRUE(game.RunUntil([&] { return game.Combat().isCollecting && game.Hero().animator->IsInState("Chop"); }));
+    EXPECT_TRUE(axe.IsActive());
+
+    game.MoveHeroTo(kOutOfReach);
+    EXPECT_FALSE(game.Combat().isCollecting || game.Hero().currentResource);
+    EXPECT_FALSE(axe.IsActive());
+    EXPECT_FALSE(game.Hero().animator->IsInState("Chop"));
 }
 
 TEST(ResourceNode, HitsAtOnceNeverTakeMoreStagesThanThereAre) {

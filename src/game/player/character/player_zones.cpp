@@ -73,8 +73,8 @@ void Player::OnTriggerExit(Collider& other) {
     if (tag == tags::kItemGenerator || tag == tags::kResourceContainer) {
         onZone = false;
     } else if (ResourceScript::IsNodeTag(tag)) {
+        // The combat controller ends the work on the node that he leaves, which it cannot do once this flag is down.
         currentResource = nullptr;
-        playerCombat->isCollecting = false;
     } else if (tag == tags::kStore) {
         windowOpened = onZone = onStore = false;
     } else if (tag == tags::kPortal) {
