@@ -14,6 +14,10 @@ namespace tide {
 
 enum class JsonForm { Compact, Indented };
 
+/// What a file may hold: reading refuses more, and so writing does too. No save comes near either.
+inline constexpr int kMaxJsonDepth = 32;  ///< Of records and lists within each other.
+inline constexpr size_t kMaxListEntries = 20'000;
+
 /// Tells the reader of designer data how to turn the name of a data asset into the asset.
 ///
 ///     DataLinks().Add<Recipe>([&](std::string_view name) { return book.Find(name); })
@@ -46,7 +50,8 @@ struct Root {
     void (*visit)(Fields&, void*);
 };
 
-std::string WriteRoot(Root root, JsonForm form);
+/// Tells in `excess`, when it is given, why reading would refuse the text.
+std::string WriteRoot(Root root, JsonForm form, std::string* excess = nullptr);
 Status ReadSaved(std::string_view text, Root root, std::vector<std::string>* notes);
 Status ReadDesigned(std::string_view text, Root root, const DataLinks& links);
 Status ReadDesignedFile(std::string_view fileName, Root root, const DataLinks& links);
@@ -58,6 +63,16 @@ template <class Record>
 std::string ToJson(const Record& record, JsonForm form = JsonForm::Compact) {
     // Writing changes nothing, but shares `Describe` with reading.
     return detail::WriteRoot(detail::Root(const_cast<Record*>(&record)), form);
+}
+
+/// As `ToJson`, for a file: fails when the text would be longer, or hold a longer list or deeper records, than
+/// reading accepts.
+template <class Record>
+Result<std::string> ToFileJson(const Record& record, JsonForm form = JsonForm::Compact) {
+    std::string excess;
+    std::string text = detail::WriteRoot(detail::Root(const_cast<Record*>(&record)), form, &excess);
+    if (!excess.empty()) return Failure{std::move(excess)};
+    return text;
 }
 
 /// Overwrites `record` in place from a save or a server's reply. Fields that the text does not mention are kept and

@@ -9,10 +9,13 @@
 
 namespace tide {
 
-/// Writes a record's file; when that fails the old file is kept.
+/// Writes a record's file; when that fails, or when the record has outgrown what reading accepts, the old file is
+/// kept.
 template <class Record>
 Status SaveRecord(const Path& path, const Record& record, JsonForm form = JsonForm::Compact) {
-    return WriteFile(path, ToJson(record, form));
+    const Result<std::string> text = ToFileJson(record, form);
+    if (!text) return Failure{"Cannot write " + path.string() + ": " + text.Error()};
+    return WriteFile(path, *text);
 }
 
 /// Overwrites `record` in place from its file. Returns false, with `record` untouched, when the file is missing or

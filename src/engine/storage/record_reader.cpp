@@ -17,9 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kMaxDepth = 32;
-constexpr size_t kMaxListEntries = 20'000;
-
 /// Walks parsed JSON alongside a record's fields, and remembers the first thing that does not fit.
 class Reader final : public Fields {
 public:
@@ -216,8 +213,8 @@ public:
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
     bool key(string_t&) override { return true; }
-    bool start_object(size_t) override { return ++depth_ <= kMaxDepth; }
-    bool start_array(size_t) override { return ++depth_ <= kMaxDepth; }
+    bool start_object(size_t) override { return ++depth_ <= kMaxJsonDepth; }
+    bool start_array(size_t) override { return ++depth_ <= kMaxJsonDepth; }
     bool end_object() override { return --depth_ >= 0; }
     bool end_array() override { return --depth_ >= 0; }
 

@@ -2,8 +2,10 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/files.h"
 #include "engine/storage/record.h"
 
 namespace tide {
@@ -24,6 +26,17 @@ public:
 
     std::string TakeText() { return std::move(text_); }
 
+    /// Why reading would refuse the text; empty when it would not.
+    std::string Excess() const {
+        if (deepest_ > kMaxJsonDepth)
+            return fmt::format("it nests {} deep, and at most {} is read", deepest_, kMaxJsonDepth);
+        if (longest_ > kMaxListEntries)
+            return fmt::format("it holds a list of {} entries, and at most {} are read", longest_, kMaxListEntries);
+        if (text_.size() > kMaxTextFileBytes)
+            return fmt::format("its text is {} bytes long, and at most {} are read", text_.size(), kMaxTextFileBytes);
+        return {};
+    }
+
 private:
     bool BeginRecord() override {
         Open('{');
@@ -38,6 +51,7 @@ private:
 
     size_t BeginList(size_t size) override {
         Open('[');
+        longest_ = std::max(longest_, size);
         return size;
     }
 
@@ -78,7 +92,7 @@ private:
 
     void Open(char bracket) {
         text_ += bracket;
-        ++depth_;
+        deepest_ = std::max(deepest_, ++depth_);
         justOpened_ = true;
     }
 
@@ -102,15 +116,18 @@ private:
     bool indented_;
     bool justOpened_ = false;
     size_t depth_ = 0;
+    size_t deepest_ = 0;
+    size_t longest_ = 0;
     std::string text_;
     std::vector<const void*> assets_{nullptr};
 };
 
 }  // namespace
 
-std::string detail::WriteRoot(Root root, JsonForm form) {
+std::string detail::WriteRoot(Root root, JsonForm form, std::string* excess) {
     Writer writer(form);
     root.visit(writer, root.value);
+    if (excess) *excess = writer.Excess();
     return writer.TakeText();
 }
 

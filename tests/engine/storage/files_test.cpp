@@ -61,6 +61,43 @@ TEST(Files, DamagedFilesAreSetAsideWithoutLosingEarlierOnes) {
     EXPECT_THAT(engine.Errors(), ElementsAre(testing::HasSubstr("days.json"), testing::HasSubstr("days.json")));
 }
 
+/// Nests as deeply, and holds as many entries, as it is made to.
+struct Nest {
+    std::string name;
+    std::vector<Nest> inner;
+
+    static Nest Deep(int levels) { return levels == 0 ? Nest{} : Nest{.inner = {Deep(levels - 1)}}; }
+    static Nest Wide(size_t entries) { return {.inner = std::vector<Nest>(entries)}; }
+
+    void Describe(Fields& fields) {
+        fields("name", name);
+        fields("inner", inner);
+    }
+};
+
+TEST(Files, WhatTheGameWritesItCanReadBack) {
+    TestEngine engine;
+    const TempFolder folder;
+    const Path path = folder.Path() / "nest.json";
+    // Every record and list opens a level of its own.
+    const Nest largest[] = {Nest::Wide(20'000), Nest::Deep(15), {.name = std::string((4 << 20) - 30, 'x')}};
+    for (const Nest& nest : largest) {
+        ASSERT_TRUE(SaveRecord(path, nest));
+        Nest read;
+        ASSERT_TRUE(LoadRecord(path, read));
+        EXPECT_EQ(ToJson(read), ToJson(nest));
+    }
+
+    const Nest tooLarge[] = {Nest::Wide(20'001), Nest::Deep(16), {.name = std::string(4 << 20, 'x')}};
+    for (const Nest& nest : tooLarge) {
+        EXPECT_FALSE(SaveRecord(path, nest));
+        Nest read;
+        ASSERT_TRUE(LoadRecord(path, read));
+        EXPECT_EQ(read.name.size(), largest[2].name.size());
+    }
+    EXPECT_EQ(engine.Errors().size(), 0u);
+}
+
 TEST(Files, NamesThatLeaveTheFolderAreUnsafe) {
     EXPECT_TRUE(IsSafeFileName("Iron Sword..2"));
     for (const std::string& name :

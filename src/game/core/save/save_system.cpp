@@ -35,11 +35,11 @@ std::optional<Path> SaveSystem::PathOf(const SaveFile& file) {
     return std::nullopt;
 }
 
-bool SaveSystem::Write(const SaveFile& file, std::string_view text, std::string_view savedMessage) {
+bool SaveSystem::Write(const SaveFile& file, const Result<std::string>& text, std::string_view savedMessage) {
     const std::optional<Path> path = PathOf(file);
     if (!path) return false;
-    Status status = CreateFolder(path->parent_path());
-    if (status) status = WriteFile(*path, text);
+    Status status = text ? CreateFolder(path->parent_path()) : Failure{text.Error()};
+    if (status) status = WriteFile(*path, *text);
     if (!status) {
         Log::Error("[SaveSystem] {} was not saved: {}", file.name, status.Error());
         return false;
@@ -73,8 +73,8 @@ bool SaveSystem::SaveScrollsData(Scrolls_Scriptable* scroll) {
     }
 
     const SaveFile file = save_files::Scroll(name);
-    const std::string text = ToJson(*scroll, file.form);
-    Log::Info("[SaveSystem] JSON for '{}':\n{}", name, text);
+    const Result<std::string> text = ToFileJson(*scroll, file.form);
+    Log::Info("[SaveSystem] JSON for '{}':\n{}", name, text ? *text : text.Error());
     if (!Write(file, text, {})) return false;
     Log::Info("[SaveSystem] Written to file: {}{}", Save_ScrollsFolder().string(), file.name);
     Log::Info("[SaveSystem] === Finished Saving Scroll '{}' ===", name);

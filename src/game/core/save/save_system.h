@@ -45,7 +45,7 @@ public:
     /// Logs `savedMessage`, if there is one, when the file has been written, and an error when it has not.
     template <class Record>
     static bool Save(const SaveFile& file, const Record& record, std::string_view savedMessage = {}) {
-        return Write(file, ToJson(record, file.form), savedMessage);
+        return Write(file, ToFileJson(record, file.form), savedMessage);
     }
 
     /// Overwrites the fields that the file mentions. False, with `record` untouched, when there is no file.
@@ -110,7 +110,8 @@ public:
     static int DeleteJsonsIn(const Path& folder);
 
 private:
-    static bool Write(const SaveFile& file, std::string_view text, std::string_view savedMessage);
+    /// `text` fails for a record that has outgrown what reading accepts; its old file is then kept.
+    static bool Write(const SaveFile& file, const Result<std::string>& text, std::string_view savedMessage);
 };
 
 }  // namespace tide
