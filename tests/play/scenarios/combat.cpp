@@ -106,9 +106,9 @@ void ShootThenDie(Autoplayer& player) {
     player.Launch();
     const Kills kills;
     const WaveController& waves = *Game().waveController;
-    // Raiders that the arrows only wound are finished with the club.
+    // He backs off to shoot again; raiders that the arrows only wound are finished with the club.
     for (int wave = 0; wave < 3 && !kills.By("PlayerArrow"); ++wave)
-        player.Expect(WinWave(player), "to survive with a bow");
+        player.Expect(WinWave(player, true), "to survive with a bow");
     player.Expect(kills.By("PlayerArrow"), "a kill with the bow");
 
     const int next = waves.waveData.currentWaveIndex;

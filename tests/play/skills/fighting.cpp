@@ -31,6 +31,10 @@ constexpr float kAnywhere = std::numeric_limits<float>::max();
 constexpr float kHungryBelow = 0.5f;
 /// Seconds of standing without doing damage after which the hero moves in.
 constexpr float kPatience = 2.5f;
+/// An archer who keeps his distance backs off when a bot comes this near, until it is this far, or for so long.
+constexpr float kTooNear = 3.5f;
+constexpr float kFarEnough = 6;
+constexpr float kLongestRetreat = 1.5f;
 
 bool IsHostile(const Object* object) {
     return object && (object->HasTag(tags::kEnemy) || object->HasTag(tags::kHidden));
@@ -58,7 +62,7 @@ float GapTo(const Object& fixture, Vec3 from) {
 /// Plays a fight one frame at a time.
 class Fighter {
 public:
-    explicit Fighter(Autoplayer& player) : player_(player) {}
+    Fighter(Autoplayer& player, bool keepsAway) : player_(player), keepsAway_(keepsAway) {}
 
     /// Goes for `goal`, or without one for whatever is nearest, unless the hero has a bot in view.
     void Act(Object* goal) {
@@ -105,10 +109,26 @@ private:
         const bool comesToHim = bot.botType.botWeaponType != BotWeapon::Gun && bot.currentEnemy == &player_.Hero();
         const bool canShoot =
             HasAmmunition() && distance > combat.minRangedAttackDistance && bot.object().HasTag(tags::kEnemy);
+        if (keepsAway_ && comesToHim && HasAmmunition() && BacksOff(bot, distance)) return;
         const bool waits = (canShoot || comesToHim) && Time::Now() < progressAt_ + kPatience;
         if (isInView && (distance <= reach || waits)) return Stand();
         walking_ = true;
         player_.StepToward(bot.object().Position());
+    }
+
+    /// Plays a frame of running from `bot` when it is too near to shoot at; false when he stands his ground.
+    bool BacksOff(const EnemyScript& bot, float distance) {
+        const float now = Time::Now();
+        if (!retreating_ && distance < kTooNear && now > retreatUntil_ + kLongestRetreat) {
+            retreatUntil_ = now + kLongestRetreat;
+        }
+        // Cornered, he fights it out for a while before he tries again.
+        retreating_ = distance < kFarEnough && now < retreatUntil_;
+        if (!retreating_) return false;
+        walking_ = true;
+        const Vec3 here = player_.Hero().Position();
+        player_.StepToward(here + Normalized(Flat(here - bot.object().Position())) * 3.0f);
+        return true;
     }
 
     static bool HasAmmunition() { return Game().player->HasEquippedGun() && Game().player->GetCurrentAmmoCount() > 0; }
@@ -125,11 +145,14 @@ private:
     float opponentHealth_ = 0;
     float progressAt_ = 0;
     bool walking_ = false;
+    bool keepsAway_;
+    bool retreating_ = false;
+    float retreatUntil_ = 0;
 };
 
 bool Fight(Autoplayer& player, std::string_view what, const std::function<bool()>& done,
-           const std::function<Object*()>& goal, float timeout) {
-    Fighter fighter(player);
+           const std::function<Object*()>& goal, float timeout, bool keepsAway = false) {
+    Fighter fighter(player, keepsAway);
     const auto isOver = [&] { return !Game().player->alive || done(); };
     player.KeepOn(
         what, isOver, [&] { fighter.Act(goal()); }, timeout);
@@ -163,11 +186,14 @@ bool ClearScene(Autoplayer& player, float timeout) {
         player, "the last enemy", [] { return AllHostile().empty(); }, timeout);
 }
 
-bool WinWave(Autoplayer& player) {
+bool WinWave(Autoplayer& player, bool keepsAway) {
     const WaveController& waves = *Game().waveController;
     player.WaitUntil(
         "a wave", [&] { return waves.waveStarted; }, waves.timeBetweenWaves + 10);
-    if (!FightUntil(player, "the end of the wave", [&] { return !waves.waveStarted; })) return false;
+    const auto isOver = [&] { return !waves.waveStarted; };
+    if (!Fight(
+            player, "the end of the wave", isOver, [] { return nullptr; }, 180, keepsAway))
+        return false;
     player.Wait(0.6f);
     player.Shot("wave_won");
     while (DismissFightPopups(player)) continue;

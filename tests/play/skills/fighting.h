@@ -22,8 +22,9 @@ bool Defeat(Autoplayer& player, Object& target, float timeout = 120);
 bool FendOff(Autoplayer& player);
 /// Destroys everything hostile in the scene, fixtures too.
 bool ClearScene(Autoplayer& player, float timeout = 900);
-/// Waits for a wave unless one is running, beats it and claims its reward.
-bool WinWave(Autoplayer& player);
+/// Waits for a wave unless one is running, beats it and claims its reward. One who `keepsAway` backs off from
+/// raiders that come too near to be shot at, as long as he has ammunition.
+bool WinWave(Autoplayer& player, bool keepsAway = false);
 
 /// Lets the nearest raider or spider kill the hero.
 void DieFighting(Autoplayer& player, float timeout = 600);
