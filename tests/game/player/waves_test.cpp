@@ -135,6 +135,9 @@ TEST_F(Waves, ASavedIndexOutsideTheListStartsItAgain) {
         game.OverwriteSave("waveData.json", fmt::format(R"({{"currentWaveIndex":{}}})", index));
         game.OverwriteSave("gameData.json", R"({"waveUnlocked":false})");
         game.Launch();
+        Controller().timeBetweenWaves = 2;
+        Controller().ActivateWaves();
+        EXPECT_EQ(Controller().waveNumberText->text, "0") << index;
         WinWave();
         EXPECT_EQ(Controller().waveData.currentWaveIndex, 1);
     }

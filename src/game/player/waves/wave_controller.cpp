@@ -68,11 +68,15 @@ void WaveController::UpdateUI() {
     if (enemiesLeftPanel) enemiesLeftPanel->SetActive(enemiesAlive > 0);
 }
 
-const Wave& WaveController::CurrentWave() {
+int WaveController::WaveIndex() {
     // The save may come from a version with more waves.
     int& index = waveData.currentWaveIndex;
     if (index < 0 || index >= static_cast<int>(waves.size())) index = 0;
-    return waves[index];
+    return index;
+}
+
+const Wave& WaveController::CurrentWave() {
+    return waves[WaveIndex()];
 }
 
 Routine WaveController::TimerUpdater() {
@@ -94,7 +98,7 @@ void WaveController::Tick() {
     }
     waveCountdownSlider->object().SetActive(isCounting && !waveStarted);
     UpdateUI();
-    waveNumberText->text = std::to_string(waveData.currentWaveIndex);
+    waveNumberText->text = std::to_string(WaveIndex());
 }
 
 void WaveController::StartWave() {

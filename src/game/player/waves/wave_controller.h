@@ -51,6 +51,8 @@ private:
     void HideWaveUI();
     void UpdateUI();
     void ResetCountdown();
+    /// The index of the wave to come, within the list.
+    int WaveIndex();
     const Wave& CurrentWave();
     Routine TimerUpdater();
     void Tick();
