@@ -121,6 +121,21 @@ TEST_F(Waves, ThePlayersDeathCallsTheWaveOff) {
     EXPECT_EQ(game->gameData->money, 0);
 }
 
+TEST_F(Waves, TheRaidersOfOneThatIsCalledOffCountForNoOther) {
+    // He only watches, so that nothing falls but what the test fells.
+    game->player->playerCombat->SetEnabled(false);
+    StartWave();
+    ASSERT_TRUE(game.RunUntil([] { return FindAll<EnemyScript>().size() == 3; }));
+    const std::vector<EnemyScript*> stragglers = FindAll<EnemyScript>();
+    Controller().AbandonWave();
+
+    ASSERT_TRUE(game.RunUntil([&] { return Controller().waveStarted && FindAll<EnemyScript>().size() == 6; }, 30));
+    for (EnemyScript* straggler : stragglers) straggler->Die();
+    EXPECT_TRUE(Controller().waveStarted);
+    EXPECT_EQ(Controller().enemiesAlive, 3);
+    EXPECT_EQ(game->gameData->money, 0);
+}
+
 TEST_F(Waves, OneThatIsLeftBehindComesAgain) {
     StartWave();
     Scenes::Load("GameScene");

@@ -132,6 +132,7 @@ void WaveController::SpawnEnemy(const Prefab& enemyPrefab, const Object& spawnPo
     auto* enemy = Instantiate(enemyPrefab, spawnPoint.Position(), spawnPoint.Rotation()).GetInChildren<EnemyScript>();
     if (!enemy) return;
     enemy->OnDeath.Subscribe(this, &WaveController::HandleEnemyDeath);
+    raiders_.emplace_back(enemy);
     enemy->taskBot = true;
     enemy->navMeshAgent->SetDestination(gamePlayController->player->object().Position());
     Start(enemy->CheckWhilePlayerIsNotVisible());
@@ -156,6 +157,11 @@ void WaveController::CompleteWave() {
 }
 
 void WaveController::AbandonWave() {
+    // Those still about count toward no later wave.
+    for (EnemyScript* raider : raiders_) {
+        if (raider) raider->OnDeath.Unsubscribe(this);
+    }
+    raiders_.clear();
     spawning_.Stop();
     waveStarted = false;
     enemiesAlive = 0;

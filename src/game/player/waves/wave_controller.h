@@ -7,6 +7,7 @@
 
 namespace tide {
 
+class EnemyScript;
 class GamePlayController;
 class RewardUIController;
 class Slider;
@@ -65,6 +66,8 @@ private:
     std::vector<GeneratedReward> GrantWaveRewards(const Wave& wave);
     void GiveToPlayer(ItemData_Scriptable& item, int amount, std::vector<GeneratedReward>& shown);
 
+    /// Those of the running wave that have yet to fall.
+    std::vector<Ref<EnemyScript>> raiders_;
     Ref<Object> tempEnemyShip_;
     float waveCountdown_ = 0;
     bool initialized_ = false;
