@@ -187,6 +187,30 @@ TEST(QuestChain, AGoalThatIsMetAlreadyCompletesAndEachRewardIsShown) {
     EXPECT_FALSE(game->taskCompletedPanel->IsActive());
 }
 
+// On its start and after each trip.
+TEST(QuestChain, WhatIsDoneAlreadyMeetsAGoalOnlyAsFarAsItAsks) {
+    QuestGame game({.openAreas = {5}, .built = {"Sawmill"}});
+    const auto tripAway = [&] {
+        game->scenesController->GoToDungeon();
+        game.FinishTrip();
+        game->scenesController->GoToBase();
+        game.FinishTrip();
+    };
+    // The mill that stands is the first of the two builds asked for, and no more.
+    game.Start({.questType = BuildStructure, .requiredBuilding = &Sawmill(), .requiredCount = 2});
+    tripAway();
+    EXPECT_EQ(game.Current(), "trial");
+    QuestEvents::RaiseBuildingBuilt(Sawmill(), 2);
+    EXPECT_EQ(game.Current(), "");
+
+    // An area that the quest leaves to others is done only when they report it.
+    game.Start({.questType = UnlockArea, .useGridUnlocker = false, .gridIndexToUnlock = 5});
+    tripAway();
+    EXPECT_EQ(game.Current(), "trial");
+    FindFirst<GridUnlocker>()->OnGridCleaned.Raise(5);
+    EXPECT_EQ(game.Current(), "");
+}
+
 TEST(QuestChain, AnItemThatIsBoughtEndsItsCraftQuestAndIsWorn) {
     QuestGame game({.quest = "hammer"});
     game->inventoryData->AddItem(ItemInstance::CreateFromLoot(*Item("StoneHammer")));

@@ -53,12 +53,18 @@ bool QuestManager::CompleteIfAlreadyMet() {
         case CollectResource:
         case KillEnemies: met = currentProgress >= quest.requiredAmount; break;
         case BuildStructure:
-            met = building && building->buildingUnlocked;
+            // One that stands is one build, whose report came before the quest or was counted already.
+            if (building && building->buildingUnlocked && currentProgress < 1) {
+                currentProgress = 1;
+                SaveProgress();
+            }
+            met = building && currentProgress >= quest.requiredCount;
             if (met) Log::Info("✅ Здание {} уже построено — завершаем квест.", building->buildingName);
             break;
         case UpgradeBuilding: met = building && building->buildingLevel >= quest.requiredLevel; break;
         case UnlockArea: {
-            const GridData* area = FindArea(quest.gridIndexToUnlock);
+            // An area that the quest does not arm itself is another's to report.
+            const GridData* area = quest.useGridUnlocker ? FindArea(quest.gridIndexToUnlock) : nullptr;
             met = area && area->gridUnlocked;
             break;
         }
