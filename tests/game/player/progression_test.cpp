@@ -90,6 +90,31 @@ TEST(Perks, LastStandRaisesDefenceOnceAndThenCoolsDown) {
     EXPECT_FALSE(game->perksController->lastStand);
 }
 
+TEST(Perks, LastStandTakesBackOnlyItsOwnRaise) {
+    for (const bool putAway : {false, true}) {
+        SCOPED_TRACE(putAway ? "put away" : "a Guardian point");
+        HeroGame game;
+        Player& hero = game.Hero();
+        game.Unlock(Perk::LastStand);
+        game->perksData->defence.perksLevel = 10;
+        hero.SetProperties();
+        const int defence = hero.currentDefence;
+        hero.HitDamage(90 + defence);
+        EXPECT_EQ(hero.currentDefence, static_cast<int>(defence * 1.3f));
+
+        // Either sets his defence afresh or ends the perk in the middle of it.
+        game.RunSeconds(5);
+        if (putAway) {
+            hero.parent->SetActive(false);
+        } else {
+            ++game->perksData->defence.perksLevel;
+            hero.SetProperties();
+        }
+        game.RunSeconds(15.1f);
+        EXPECT_EQ(hero.currentDefence, putAway ? defence : defence + 1);
+    }
+}
+
 TEST(SkillCards, EndingACardTakesBackOnlyTheRaiseStillInForce) {
     HeroGame game;
     Player& hero = game.Hero();

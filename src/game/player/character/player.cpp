@@ -71,7 +71,7 @@ void Player::SetPlayerStats() {
     if (HasEquippedArmor()) {
         currentDefence =
             equippedArmor->baseItemData->baseArmor + equippedArmor->armorBonus + perkTree.defence.perksLevel;
-        cardRaises.defence = 0;
+        cardRaises.defence = lastStandRaise = 0;
     } else {
         Log::Error("ARMOR BASE ITEM IS NULL");
     }

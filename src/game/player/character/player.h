@@ -68,6 +68,7 @@ public:
     float rotationSpeed = 0;  ///< How briskly he turns to face an enemy.
     int currentDefence = 0, currentAttack = 0, currentGunAttack = 0;
     StatRaises cardRaises;
+    int lastStandRaise = 0;    ///< Added to his defence by Last Stand. Computing his defence afresh clears it.
     Ref<Object> closestEnemy;  ///< What a bomb is thrown at, and what the second beat of a swing strikes.
     Prefab bomb;
 

@@ -1,6 +1,7 @@
 #include "game/player/progression/perks_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/feedback/feedback_player.h"
@@ -32,16 +33,16 @@ Routine DrainAway(Ref<Object> orb) {
 
 Routine PerksController::LastStand() {
     const Ref<Player> player = gamePlayController->player;
-    // A card may be picked or end meanwhile, so its share is not remembered.
-    const int usualDefence = player->currentDefence - player->cardRaises.defence;
     lastStand = true;
     player->ShowPerkIcon("LastStand");
-    player->currentDefence = static_cast<int>(player->currentDefence * kLastStandFactor);
+    player->lastStandRaise = static_cast<int>(player->currentDefence * kLastStandFactor) - player->currentDefence;
+    player->currentDefence += player->lastStandRaise;
     Log::Warning("Current Defence: {}", player->currentDefence);
 
     co_await WaitSeconds(kLastStandSeconds);
     Log::Warning("Initial Defence: {}", player->currentDefence);
-    player->currentDefence = usualDefence + player->cardRaises.defence;
+    // Cards, gear and perk points may have changed his defence meanwhile; only the raise is taken back.
+    player->currentDefence -= std::exchange(player->lastStandRaise, 0);
     player->ShowPerkIcon("LastStand", false);
 
     co_await WaitSeconds(kLastStandCooldown);
@@ -74,7 +75,9 @@ Routine PerksController::EnduringSpirit() {
 void PerksController::ForgetEffects() {
     lastStand = enduringSpirit = false;
     if (!gamePlayController || !gamePlayController->player) return;
-    for (const char* icon : {"LastStand", "EnduringSpirit"}) gamePlayController->player->ShowPerkIcon(icon, false);
+    Player& player = *gamePlayController->player;
+    player.currentDefence -= std::exchange(player.lastStandRaise, 0);
+    for (const char* icon : {"LastStand", "EnduringSpirit"}) player.ShowPerkIcon(icon, false);
 }
 
 }  // namespace tide
