@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,6 +33,26 @@ TEST(ContentReferences, EveryKeyIsListedOnceAndHasWordsInEveryLanguage) {
     for (const std::vector<std::string>& row : *sheet) {
         EXPECT_TRUE(keys.insert(row.front()).second) << row.front() << " is listed twice";
         EXPECT_THAT(row, testing::Each(testing::Not(IsEmpty())));
+    }
+}
+
+/// The places that words leave for numbers and names, in order: "{0}" and "{1:D2}" of "{0} left, {1:D2}".
+std::vector<std::string> Places(std::string_view words) {
+    std::vector<std::string> places;
+    for (std::size_t open = words.find('{'); open != words.npos; open = words.find('{', open + 1)) {
+        const std::size_t close = words.find('}', open);
+        places.emplace_back(words.substr(open, close == words.npos ? close : close - open + 1));
+    }
+    return places;
+}
+
+TEST(ContentReferences, EveryTranslationLeavesThePlacesThatItsEnglishLeaves) {
+    const auto sheet = ReadFirstSheet(*ReadFile(Platform::AssetFolder() / "Localization.xlsx"));
+    ASSERT_TRUE(sheet);
+    for (const std::vector<std::string>& row : *sheet) {
+        for (std::size_t column = 2; column < row.size(); ++column) {
+            EXPECT_EQ(Places(row[column]), Places(row[1])) << row.front() << " in " << sheet->front()[column];
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/interface/widgets.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/localization/localized_text.h"
+#include "game/economy/inventory/item_slot.h"
 #include "tests/support/test_game.h"
 
 namespace tide {
@@ -98,6 +99,19 @@ TEST(Localization, TextsFollowTheLanguageAndFallBackToTheKey) {
     EXPECT_EQ(hint.font, manager.cyrilicFont_NoOutline);
     manager.SetLanguage(kUzbek);
     EXPECT_EQ(option.text, "hi");
+}
+
+TEST(Localization, WordsWhosePlacesDoNotSuitTheArgumentsShowAsTheyStand) {
+    TestEngine engine;
+    LocalizationManager& manager = PlaceLocalization();
+    manager.ReadSheet({{"key", "English", "Русский", "O'zbekcha"}, {"Lvl {0}", "Lvl {0}", "Ур. {1}", "{0:q}-dar. {"}});
+    EXPECT_EQ(LevelCaption(3), "Lvl 3");
+    for (const std::string_view language : {kRussian, kUzbek}) {
+        manager.SetLanguage(language);
+        engine.ClearLog();
+        EXPECT_EQ(LevelCaption(3), manager.GetLocalizedValue("Lvl {0}"));
+        EXPECT_TRUE(engine.Logged("Lvl {0}")) << language;
+    }
 }
 
 TEST(Localization, TheDevicesLanguageServesUntilOneIsSaved) {

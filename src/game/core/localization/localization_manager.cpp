@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/platform/platform.h"
@@ -33,6 +35,16 @@ std::string_view DeviceLanguage() {
 std::string Localized(std::string_view key) {
     const LocalizationManager* manager = LocalizationManager::Instance();
     return manager ? manager->GetLocalizedValue(key) : std::string(key);
+}
+
+std::string LocalizedFormat(std::string_view key, fmt::format_args arguments) {
+    std::string words = Localized(key);
+    try {
+        return fmt::vformat(words, arguments);
+    } catch (const fmt::format_error& error) {
+        Log::Error("The words for \"{}\" do not suit their arguments: \"{}\": {}", key, words, error.what());
+        return words;
+    }
 }
 
 LocalizationManager* LocalizationManager::Instance() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "engine/scene/component.h"
 #include "engine/storage/workbook.h"
 #include "engine/ui/font.h"
@@ -23,6 +25,14 @@ inline constexpr std::array kLanguages{kEnglish, kRussian, kUzbek};
 
 /// The words for `key` in the current language; the key itself when there are none.
 std::string Localized(std::string_view key);
+
+/// The words for `key` with the arguments put in their places. Words whose places do not suit the arguments, as a
+/// translation may have, are logged and shown as they stand.
+std::string LocalizedFormat(std::string_view key, fmt::format_args arguments);
+template <class... Arguments>
+std::string LocalizedFormat(std::string_view key, const Arguments&... arguments) {
+    return LocalizedFormat(key, fmt::format_args(fmt::make_format_args(arguments...)));
+}
 
 /// Reads the workbook once, answers for the current language, and keeps every localized text in step with it.
 /// It needs an object of its own, which outlives scenes.

@@ -1,7 +1,5 @@
 #include "game/economy/inventory/item_slot.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/object.h"
 #include "engine/storage/enum_names.h"
 #include "engine/ui/button.h"
@@ -31,7 +29,7 @@ SlotType SlotTypeOf(CraftItemType kind) {
 }  // namespace
 
 std::string LevelCaption(int level) {
-    return fmt::format(fmt::runtime(Localized("Lvl {0}")), level);
+    return LocalizedFormat("Lvl {0}", level);
 }
 
 void RarityTile::Show(const ItemData_Scriptable* definition) {

@@ -45,7 +45,7 @@ void SlotButton::Init(ItemPtr item, bool isResource, std::function<void()> onCli
     if (isResource) {
         resourceCountText->text = std::to_string(item->durability);
     } else {
-        itemLevelText->text = fmt::format(fmt::runtime(Localized("LVL {0}")), item->level);
+        itemLevelText->text = LocalizedFormat("LVL {0}", item->level);
         itemDurabilitySlider->SetValue(static_cast<float>(item->durability) / 100);
     }
     button->onClick.Unsubscribe(this);
