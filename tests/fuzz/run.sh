@@ -12,7 +12,7 @@ corpus=$folder/corpus
 mkdir -p "$corpus"
 case $name in
     workbook)
-        cp tests/fuzz/seeds/workbook_parts.txt build/fuzz/assets/Localization.xlsx "$corpus"
+        cp tests/fuzz/seeds/workbook_*.txt build/fuzz/assets/Localization.xlsx "$corpus"
         options=(-max_len=65536) ;;
     records)
         for scenario in trips sea; do build/fuzz/playtest $scenario --data-dir "$corpus/$scenario"; done

@@ -14,6 +14,9 @@ namespace {
 
 constexpr size_t kMaxBytes = 16 << 20;  ///< Of the file, of each part once unpacked, and of all the cells' texts.
 constexpr size_t kMaxCells = 500'000;   ///< Gaps included.
+/// Of each part: its elements, texts and attributes, as the whole tree is built before any of it is read, and an
+/// empty element is as large in memory as a full one.
+constexpr std::ptrdiff_t kMaxMarks = 1 << 20;
 
 /// The zip archive that a workbook is.
 class Package {
@@ -28,6 +31,10 @@ public:
     Status Parse(const std::string& part, pugi::xml_document& document) const {
         const Result<std::string> text = Unpack(part);
         if (!text) return Failure{text.Error()};
+        // Each element, text or comment begins with '<', and each attribute has its '='.
+        if (std::ranges::count(*text, '<') + std::ranges::count(*text, '=') > kMaxMarks) {
+            return Failure{part + " has too many elements"};
+        }
         const auto parsed =
             document.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata);
         if (!parsed) return Failure{fmt::format("{}: {}", part, parsed.description())};

@@ -11,15 +11,24 @@
 namespace tide {
 namespace {
 
+constexpr std::string_view kWords =
+    "<sst><si><t>Ёж &amp; co</t></si><si><r><t>a</t></r><r><t> </t></r><r><t>b</t></r></si></sst>";
+
+std::string Repeated(std::string_view text, std::size_t count) {
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    while (count-- > 0) repeated += text;
+    return repeated;
+}
+
 /// A workbook whose first sheet holds `rows`, and is not in the part where one would guess it to be.
-std::string Workbook(const std::string& rows) {
+std::string Workbook(const std::string& rows, std::string_view words = kWords) {
     const std::pair<const char*, std::string> parts[] = {
         {"xl/workbook.xml", R"(<workbook><sheets><sheet r:id="b"/><sheet r:id="a"/></sheets></workbook>)"},
         {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="a" Target="worksheets/sheet1.xml"/>
             <Relationship Id="b" Target="/xl/first.xml"/>
             <Relationship Id="c" Type="x/sharedStrings" Target="words.xml"/></Relationships>)"},
-        {"xl/words.xml",
-         "<sst><si><t>Ёж &amp; co</t></si><si><r><t>a</t></r><r><t> </t></r><r><t>b</t></r></si></sst>"},
+        {"xl/words.xml", std::string(words)},
         {"xl/first.xml", "<worksheet><sheetData>" + rows + "</sheetData></worksheet>"},
     };
     const TempFolder folder;
@@ -51,6 +60,11 @@ TEST(Workbook, RefusesHostileFiles) {
         Workbook(R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)"),
         Workbook(R"(<row><c r="ZZZZZZZZZZZZZZZZZZ1"><v>1</v></c></row>)"),
         Workbook(std::string(17 << 20, ' ')),
+        // Small packed, and each a few million empty elements or attributes.
+        Workbook("<row>" + Repeated(R"(<c t="s"><v>2</v></c>)", 600'000) + "</row>",
+                 "<sst>" + Repeated("<si/>", 3'000'000) + "</sst>"),
+        Workbook(Repeated("<row/>", 2'500'000)),
+        Workbook("<row " + Repeated(" a=''", 3'000'000) + "/>"),
     };
     for (const std::string& file : files) EXPECT_FALSE(ReadFirstSheet(file)) << "case " << &file - files;
 }
