@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "content/prefabs/controller/designer_data.h"
 #include "content/scenes/scene_list.h"
 #include "engine/scene/scenes.h"
 
@@ -21,6 +22,10 @@ bool ParseSide(std::string_view text, int& side) {
 }  // namespace
 
 Status LaunchGame(std::string_view scene) {
+    // Scenes are built on the data, and would be built wrong or not at all.
+    if (const Status data = ReadDesignerData(); !data) {
+        return Failure{fmt::format("cannot start on faulty designer data: {}", data.Error())};
+    }
     RegisterScenes();
     const Scene* first = scene.empty() ? Scenes::Find(0) : Scenes::Find(scene);
     if (!first) return Failure{fmt::format("there is no scene named \"{}\"", scene)};

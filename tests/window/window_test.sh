@@ -53,6 +53,14 @@ refuses "no scene" "$game" --data-dir data --scene Atlantis
 refuses "cannot write" "$game" --data-dir a-file/data
 refuses "no display" env -u DISPLAY "$game" --data-dir data
 
+# The game beside a copy of its assets that lacks one file of designer data.
+mkdir -p spoiled/assets/data
+ln "$game" spoiled/tidehold 2>/dev/null || cp "$game" spoiled/tidehold
+for asset in "$(dirname "$game")"/assets/*; do [[ $asset == */data ]] || ln -s "$(readlink -f "$asset")" spoiled/assets/; done
+cp "$(dirname "$game")"/assets/data/*.json spoiled/assets/data/
+rm spoiled/assets/data/items.json
+refuses "items.json" spoiled/tidehold --data-dir data
+
 "$game" --data-dir data --local-time --verbose 2>verbose.txt &
 await "the island" is_on_island
 shows_settings && fail "the settings were open before the click"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
+#include "engine/storage/designed_data.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 
@@ -268,7 +268,7 @@ Status detail::ReadDesigned(std::string_view text, Root root, const DataLinks& l
 }
 
 Status detail::ReadDesignedFile(std::string_view fileName, Root root, const DataLinks& links) {
-    const Result<std::string> text = ReadFile(Platform::AssetFolder() / "data" / fileName);
+    const Result<std::string> text = ReadFile(DesignedDataFolder() / fileName);
     if (!text) return Failure{text.Error()};
     const Status status = Read(*text, root, &links, nullptr);
     if (!status) return Failure{fmt::format("{}: {}", fileName, status.Error())};

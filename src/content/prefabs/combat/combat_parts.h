@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/windows/kit/skin.h"
+#include "engine/core/result.h"
 #include "engine/scene/object.h"
 #include "game/core/data/tags.h"
 #include "game/player/enemies/enemy_type.h"
@@ -44,5 +45,8 @@ void PlayCommonFeedback(std::string_view name);
 
 /// Lets designer data name items.
 DataLinks ItemLinks();
+
+/// Reads enemies.json, and keeps nothing of it.
+Status CheckEnemyData();
 
 }  // namespace tide

@@ -31,6 +31,7 @@
 #include "game/economy/stores/store_script.h"
 #include "game/player/army/army_man_script.h"
 #include "game/player/character/player.h"
+#include "game/player/data/tower_data.h"
 #include "game/player/waves/wave_controller.h"
 #include "game/quests/rewards/reward_ui_controller.h"
 
@@ -195,6 +196,17 @@ Prefab WaveShipPrefab() {
         root.Add<Animator>(AnchoringMachine());
     };
     return {"WaveShip", build};
+}
+
+Status CheckCombatData() {
+    WaveSchedule waves;
+    ArmyData squad;
+    std::vector<TowerData> towers;
+    Status status = CheckEnemyData();
+    if (status) status = LoadData("waves.json", waves, ItemLinks());
+    if (status) status = LoadData("army.json", squad);
+    if (status) status = LoadData("towers.json", towers);
+    return status;
 }
 
 void AddDefences(GamePlayController& game) {

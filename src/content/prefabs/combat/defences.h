@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/result.h"
 #include "engine/scene/prefab.h"
 
 namespace tide {
@@ -17,5 +18,8 @@ Prefab WaveShipPrefab();
 
 /// Gives the controller the squad, the waves and the tower panel, each with its records and windows.
 void AddDefences(GamePlayController& game);
+
+/// Reads the numbers of enemies, towers, waves and the squad, and keeps nothing of them: the first fault, if any.
+Status CheckCombatData();
 
 }  // namespace tide

@@ -208,6 +208,11 @@ void BuildEnemy(Object& root, Foe foe, const FoeOptions& options) {
 
 }  // namespace
 
+Status CheckEnemyData() {
+    std::vector<Tuning> entries;
+    return LoadData("enemies.json", entries, ItemLinks());
+}
+
 int ScaledDamage(int damage, float strength) {
     return RoundToInt(static_cast<float>(damage) * (1 + strength) / 2);
 }

@@ -57,6 +57,11 @@ std::unique_ptr<RoundSkill> MakeCard(CardKind kind, float amount) {
 
 }  // namespace
 
+Status CheckSkillCards() {
+    std::vector<CardEntry> entries;
+    return LoadData("skill_cards.json", entries);
+}
+
 std::vector<std::unique_ptr<RoundSkill>> LoadSkillPool() {
     std::vector<CardEntry> entries;
     if (const Status status = LoadData("skill_cards.json", entries); !status) Log::Error("{}", status.Error());

@@ -16,20 +16,24 @@ namespace {
 constexpr std::string_view kQuestsFile = "quests.json";
 constexpr Limits kAmount{0, 1e6};
 
+Status Read(QuestDatabase& database) {
+    DataLinks links;
+    links.Add<ItemData_Scriptable>([](std::string_view name) { return AllItemsData::Load().GetItemByName(name); });
+    links.Add<Building_Scriptable>([](std::string_view name) {
+        auto& buildings = BuildingsDataContainer_Scriptable::Load().buildingsData;
+        const auto found = std::ranges::find(buildings, name, &Building_Scriptable::name);
+        return found == buildings.end() ? nullptr : &*found;
+    });
+    const Status status = LoadData(kQuestsFile, database.allQuests, links);
+    return status ? database.Link() : status;
+}
+
 struct LoadedQuests {
     LoadedQuests() {
-        DataLinks links;
-        links.Add<ItemData_Scriptable>([](std::string_view name) { return AllItemsData::Load().GetItemByName(name); });
-        links.Add<Building_Scriptable>([](std::string_view name) {
-            auto& buildings = BuildingsDataContainer_Scriptable::Load().buildingsData;
-            const auto found = std::ranges::find(buildings, name, &Building_Scriptable::name);
-            return found == buildings.end() ? nullptr : &*found;
-        });
-        Status status = LoadData(kQuestsFile, database.allQuests, links);
-        if (status) status = database.Link();
-        if (status) return;
-        Log::Error("{}", status.Error());
-        database.allQuests.clear();
+        if (const Status status = Read(database); !status) {
+            Log::Error("{}", status.Error());
+            database.allQuests.clear();
+        }
     }
 
     QuestDatabase database;
@@ -106,6 +110,11 @@ void QuestData_Scriptable::Describe(Fields& fields) {
     questIcon = icon.empty() && requiredItem ? requiredItem->itemSprite : Sprite(icon);
     spawnEnemies = !spawnPointsData.empty();
     if (spawnEnemies && questType == QuestGoalType::KillEnemies) requiredAmount = CountSpawns(*this);
+}
+
+Status QuestDatabase::Check() {
+    QuestDatabase scratch;
+    return Read(scratch);
 }
 
 QuestDatabase& QuestDatabase::Load() {

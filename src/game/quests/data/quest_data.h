@@ -88,6 +88,8 @@ struct QuestDatabase {
 
     /// The game's quests, read on first use. When their file is faulty, that is logged and there are none.
     static QuestDatabase& Load();
+    /// Reads the file as `Load` does, and keeps nothing of it.
+    static Status Check();
 
     QuestData_Scriptable* Find(std::string_view questID);
     /// Joins freshly read quests into their chain, and fails on the first one that could never end.

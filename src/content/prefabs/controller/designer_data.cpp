@@ -1,0 +1,71 @@
+#include "content/prefabs/controller/designer_data.h"
+
+#include <functional>
+#include <vector>
+
+#include "content/prefabs/combat/combat_parts.h"
+#include "content/prefabs/combat/defences.h"
+#include "content/windows/core/network_hosts.h"
+#include "engine/storage/record.h"
+#include "game/core/data/all_items_data.h"
+#include "game/core/data/game_data.h"
+#include "game/economy/data/armor_data.h"
+#include "game/economy/data/building_data.h"
+#include "game/economy/data/legacy_purchases.h"
+#include "game/player/cards/skill_pool.h"
+#include "game/player/data/army_data.h"
+#include "game/player/data/perks_data.h"
+#include "game/player/data/player_stats.h"
+#include "game/quests/daily/daily_reward_data.h"
+#include "game/quests/data/quest_data.h"
+#include "game/quests/data/tutorial_data.h"
+#include "game/sea/data/ship_data.h"
+
+namespace tide {
+namespace {
+
+/// Reads `fileName` into a record of its own kind, which is then dropped.
+template <class Record>
+std::function<Status()> Check(std::string_view fileName, DataLinks links = {}) {
+    return [fileName, links = std::move(links)] {
+        Record scratch;
+        return LoadData(fileName, scratch, links);
+    };
+}
+
+DataLinks ByItemName() {
+    return DataLinks().Add<ItemData_Scriptable>(
+        [](std::string_view name) { return AllItemsData::Load().GetItemByName(name); });
+}
+
+}  // namespace
+
+Status ReadDesignerData() {
+    // The items come first, as most of the others name them.
+    const std::function<Status()> checks[] = {
+        [] {
+            AllItemsData items;
+            const Status status = LoadData("items.json", items);
+            return status ? items.Link() : status;
+        },
+        Check<std::vector<Building_Scriptable>>("buildings.json"),
+        &QuestDatabase::Check,
+        Check<std::vector<ShipData_Scriptable>>("ships.json", ByItemName()),
+        &CheckSkillCards,
+        &CheckCombatData,
+        Check<NetworkHosts>("network.json"),
+        Check<GameData_Scriptable>("game.json"),
+        Check<PlayerStats_Scriptable>("hero.json"),
+        Check<Perks_Scriptable>("perks.json"),
+        Check<BoughtBuildings>("older_buy_zones.json"),
+        Check<ArmorData>("armor_store.json"),
+        Check<std::vector<TutorialLevelData>>("tutorial.json", ItemLinks()),
+        Check<std::vector<RewardData>>("daily_rewards.json", ByItemName()),
+    };
+    for (const std::function<Status()>& check : checks) {
+        if (Status status = check(); !status) return status;
+    }
+    return {};
+}
+
+}  // namespace tide
