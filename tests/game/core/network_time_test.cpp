@@ -20,6 +20,7 @@
 #include "game/quests/daily/reward_container.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/data/ship_data.h"
+#include "tests/support/certificates.h"
 #include "tests/support/listening.h"
 #include "tests/support/test_game.h"
 
@@ -97,6 +98,21 @@ TEST_F(TimeServers, BadAnswersAreSkippedAndTheFirstGoodOneCounts) {
 TEST_F(TimeServers, AHangingServerUsesUpTheTimeForTheRest) {
     EXPECT_EQ(AskInTurn({"/hanging", "/good"}, 0.1f), std::nullopt);
     EXPECT_EQ(Await([&](TimeCallback done) { NetworkTime::GetUtcNow(Urls({"/hanging", "/good"}), 50, done); }), noon);
+}
+
+TEST_F(TimeServers, EachServerThatGivesNoTimeIsLoggedWithTheReason) {
+    const Credentials impostor = SelfSigned();
+    httplib::SSLServer unvouched(impostor.certificate.get(), impostor.key.get());
+    const Listening secure(unvouched);
+    const std::vector<std::string> urls{secure.Url("/good", "https"), host->Url("/error"), host->Url("/dateless")};
+    EXPECT_EQ(Await([&](TimeCallback done) {
+                  CoroutineRunner::Instance().Start(GetUtcNowFast(urls, 50, 0.5f, std::move(done)));
+              }),
+              std::nullopt);
+    const std::string reasons[] = {"SSL peer certificate", "HTTP status 500", "the answer has no usable date"};
+    for (std::size_t i = 0; i < urls.size(); ++i) {
+        EXPECT_TRUE(engine.Logged(urls[i] + " gave no time: " + reasons[i])) << reasons[i];
+    }
 }
 
 class Cooldowns : public testing::Test {
@@ -230,6 +246,22 @@ TEST_F(DailyRewards, AReplyWithoutAUsableTimeFailsAndTheNextOpeningTriesAgain) {
         ASSERT_TRUE(PlayUntil(game, [&] { return firstDay.interactable || Manager().failureNote->IsActive(); }));
         EXPECT_EQ(firstDay.interactable, body == bodies.back());
     }
+}
+
+TEST_F(DailyRewards, AnUntrustedServerIsToldApartFromAnUnreachableOne) {
+    const Credentials impostor = SelfSigned();
+    httplib::SSLServer unvouched(impostor.certificate.get(), impostor.key.get());
+    const Listening secure(unvouched);
+    CurlNetwork network;
+    game.Device().GetNetwork().RelayTo(&network);
+    for (const std::string& service : {secure.Url("", "https"), std::string("http://127.0.0.1:1")}) {
+        Manager().timeService = service;
+        Manager().object().SetActive(false);
+        Manager().object().SetActive(true);
+        ASSERT_TRUE(PlayUntil(game, [] { return Manager().failureNote->IsActive(); }));
+    }
+    EXPECT_TRUE(game.Logged("Failed to get server time. SSL peer certificate"));
+    EXPECT_TRUE(game.Logged("Failed to get server time. Couldn't connect"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/net/web.h"
@@ -18,7 +19,14 @@ struct KeptRunner {
 /// Leaves `time` alone unless the server gives one. The caller keeps it alive for as long as this runs.
 Routine AskServer(std::string url, float timeout, std::optional<DateTime>* time) {
     const WebResponse response = co_await WebHead(url, std::ceil(timeout));
-    if (response.Succeeded() && !*time) *time = DateTime::FromHttpDate(response.Header("Date"));
+    const std::optional<DateTime> date =
+        response.Succeeded() ? DateTime::FromHttpDate(response.Header("Date")) : std::nullopt;
+    if (!date) {
+        const std::string reason = response.Succeeded() ? "the answer has no usable date" : response.error;
+        Log::Warning("[NetworkTime] {} gave no time: {}", url, reason);
+    } else if (!*time) {
+        *time = date;
+    }
 }
 
 Routine AskAllServers(std::vector<std::string> endpoints, float timeLimit, TimeCallback done) {

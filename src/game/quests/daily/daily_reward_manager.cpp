@@ -42,9 +42,11 @@ struct ServerTime {
     void Describe(Fields& fields) { fields("dateTime", dateTime); }
 };
 
-std::optional<DateTime> TimeIn(const WebResponse& response) {
+Result<DateTime> TimeIn(const WebResponse& response) {
+    if (!response.Succeeded()) return Failure{response.error};
     ServerTime reply;
-    if (!response.Succeeded() || !FromJson(response.body, reply) || reply.dateTime == DateTime{}) return std::nullopt;
+    if (const Status read = FromJson(response.body, reply); !read) return Failure{"the reply: " + read.Error()};
+    if (reply.dateTime == DateTime{}) return Failure{"the reply has no dateTime"};
     return reply.dateTime;
 }
 
@@ -87,10 +89,10 @@ Routine DailyRewardManager::CheckInternetAndInitialize() {
         co_return;
     }
     const WebResponse response = co_await WebGet(timeService + std::string(kTimeQuery), kTimeoutSeconds);
-    if (const std::optional<DateTime> now = TimeIn(response)) {
+    if (const Result<DateTime> now = TimeIn(response)) {
         InitializeCalendar(*now);
     } else {
-        Log::Error("Failed to get server time.");
+        Log::Error("Failed to get server time. {}", now.Error());
         failureNote->SetActive(true);
     }
 }
