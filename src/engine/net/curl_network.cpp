@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -18,7 +19,7 @@ constexpr int kFirstErrorStatus = 400;
 
 class CurlTransfer final : public Transfer {
 public:
-    explicit CurlTransfer(const WebRequest& request) {
+    CurlTransfer(const WebRequest& request, const std::string& authorities) {
         curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_NOBODY, long{request.method == WebRequest::Method::Head});
         // Zero would mean no limit at all.
@@ -33,6 +34,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive<&CurlTransfer::AddToBody>);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         AvoidStalls();
+        if (!authorities.empty()) TrustOnly(authorities);
         curl_multi_add_handle(multi_, easy_);
     }
 
@@ -69,6 +71,13 @@ private:
         if (rootsFolder && std::filesystem::is_directory(rootsFolder, ignored)) {
             curl_easy_setopt(easy_, CURLOPT_CAINFO, nullptr);
         }
+    }
+
+    void TrustOnly(const std::string& authorities) {
+        curl_blob blob{const_cast<char*>(authorities.data()), authorities.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob);
+        curl_easy_setopt(easy_, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
     }
 
     /// Taking fewer bytes than were offered makes the library abort the transfer.
@@ -108,6 +117,10 @@ CurlNetwork::CurlNetwork() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
+CurlNetwork::CurlNetwork(std::string authorities) : CurlNetwork() {
+    authorities_ = std::move(authorities);
+}
+
 CurlNetwork::~CurlNetwork() {
     curl_global_cleanup();
 }
@@ -122,7 +135,7 @@ bool CurlNetwork::IsReachable() const {
 }
 
 std::unique_ptr<Transfer> CurlNetwork::Send(const WebRequest& request) {
-    return std::make_unique<CurlTransfer>(request);
+    return std::make_unique<CurlTransfer>(request, authorities_);
 }
 
 }  // namespace tide

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "tests/support/certificates.h"
 #include "tests/support/listening.h"
 
 namespace tide {
@@ -79,20 +80,28 @@ TEST_F(CurlNetworkTest, AHangingServerTimesOutWithoutBlocking) {
     release.set_value();
 }
 
-TEST_F(CurlNetworkTest, RefusesASelfSignedCertificate) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
+TEST_F(CurlNetworkTest, TrustsAServerOnlyWhenAnAuthorityItTrustsVouchesForIt) {
+    const Credentials authority = Authority();
+    const Credentials vouched = SignedBy(authority);
+    httplib::SSLServer server(vouched.certificate.get(), vouched.key.get());
+    server.Get("/", [](const Request&, Response& response) { response.set_content("sure", "text/plain"); });
+    const Listening host(server);
 
-    httplib::SSLServer impostor(certificate.get(), key.get());
-    const Listening host(impostor);
+    CurlNetwork trusting(authority.Pem());
+    const WebResponse answer = Finish(*trusting.Send({.url = host.Url("/", "https")}));
+    EXPECT_TRUE(answer.Succeeded()) << answer.error;
+    EXPECT_EQ(answer.body, "sure");
+    // The same server, to a client that trusts only the system's authorities.
+    EXPECT_THAT(Get(host.Url("/", "https")).error, HasSubstr("peer certificate"));
+    // And a client that trusts another authority.
+    CurlNetwork other(Authority().Pem());
+    EXPECT_FALSE(Finish(*other.Send({.url = host.Url("/", "https")})).Succeeded());
+}
+
+TEST_F(CurlNetworkTest, RefusesASelfSignedCertificate) {
+    const Credentials impostor = SelfSigned();
+    httplib::SSLServer server(impostor.certificate.get(), impostor.key.get());
+    const Listening host(server);
     EXPECT_THAT(Get(host.Url("/", "https")).error, HasSubstr("peer certificate"));
 }
 
