@@ -176,5 +176,24 @@ TEST(SkillCards, AreOfferedOnceOnATripAndEndWithTheReturn) {
     EXPECT_EQ(cards.skillsState, SkillsState::Deactivated);
 }
 
+TEST(SkillCards, APickCutShortByALoadIsTakenBack) {
+    HeroGame game;
+    const int defence = game.Hero().currentDefence;
+    RoundSkillsManager& cards = *game->roundSkillManager;
+    std::erase_if(cards.allSkills, [](const auto& card) { return !dynamic_cast<RS_IncreaseDefence*>(card.get()); });
+    ASSERT_EQ(cards.allSkills.size(), 1u);
+    cards.OpenWindow();
+    game.RunSeconds(1.2f);
+
+    cards.skillObjects[0]->Get<RoundSkillObject>()->button->onClick.Raise();
+    EXPECT_GT(game.Hero().currentDefence, defence);
+    game.RunSeconds(1);
+    Scenes::OnLoaded().Raise(Scene{.name = "Dungeon_1"});
+    EXPECT_EQ(game.Hero().currentDefence, defence);
+    EXPECT_EQ(cards.skillsState, SkillsState::Deactivated);
+    game.RunSeconds(3);
+    EXPECT_EQ(cards.skillsState, SkillsState::Deactivated);
+}
+
 }  // namespace
 }  // namespace tide

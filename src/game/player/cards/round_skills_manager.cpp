@@ -101,6 +101,8 @@ void RoundSkillsManager::SelectSkill(RoundSkillObject& selectedSkill, RoundSkill
 }
 
 Routine RoundSkillsManager::Pick(Ref<RoundSkillObject> slot, RoundSkill* skill) {
+    // Its effect is in force from the tap, so a load that cuts this short must still find it to take back.
+    lastSkill = skill;
     for (Object* slotObject : skillObjects) {
         slotObject->Get<RoundSkillObject>()->button->interactable = false;
         slotObject->SetActive(slotObject == &slot->object());
@@ -116,7 +118,6 @@ Routine RoundSkillsManager::Pick(Ref<RoundSkillObject> slot, RoundSkill* skill) 
     mainPanel->SetActive(false);
     slot->stars->SetActive(false);
     skillsState = SkillsState::Activated;
-    lastSkill = skill;
 }
 
 void RoundSkillsManager::DeactivateAllRoundSkills() {
