@@ -7,8 +7,12 @@
 
 #include "app/launch.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/find.h"
 #include "engine/storage/designed_data.h"
 #include "engine/storage/files.h"
+#include "game/core/controller/game_play_controller.h"
+#include "game/quests/daily/daily_reward_manager.h"
+#include "tests/support/prepared_save.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
 
@@ -19,13 +23,17 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Launches on a copy of the designer data that `spoil` has had its way with.
-Status LaunchOnCopy(const std::function<void(const Path& folder)>& spoil) {
-    const TestEngine engine;
-    const TempFolder copy;
+/// Has the running engine read a copy of the designer data that `spoil` has had its way with.
+void UseCopy(const TempFolder& copy, const std::function<void(const Path& folder)>& spoil) {
     fs::copy(Platform::AssetFolder() / "data", copy.Path());
     spoil(copy.Path());
     DesignedDataFolder() = copy.Path();
+}
+
+Status LaunchOnCopy(const std::function<void(const Path& folder)>& spoil) {
+    const TestEngine engine;
+    const TempFolder copy;
+    UseCopy(copy, spoil);
     return LaunchGame();
 }
 
@@ -48,6 +56,17 @@ TEST(DesignerData, ALaunchStopsOnAMissingOrDamagedFileAndNamesIt) {
             EXPECT_THAT(launched.Error(), Not(HasSubstr("\n"))) << name << " " << how;
         }
     }
+}
+
+TEST(DesignerData, ACalendarWithoutDaysIsLoggedAndLeftOut) {
+    TestEngine engine;
+    const TempFolder copy;
+    UseCopy(copy, [](const Path& folder) { ASSERT_TRUE(WriteFile(folder / "daily_rewards.json", "[]")); });
+    PreparedSave{}.Write();
+    ASSERT_TRUE(LaunchGame());
+    ASSERT_TRUE(engine.RunUntil([] { return GamePlayController::Find(); }));
+    EXPECT_TRUE(engine.Logged("daily_rewards.json holds no day"));
+    EXPECT_FALSE(FindFirst<DailyRewardManager>(Among::All));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content/windows/daily_rewards_window.h"
 
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "content/windows/core/network_hosts.h"
@@ -67,12 +70,14 @@ RewardContainer& AddDayCell(Object& parent, int day, const RewardData& reward, V
 }  // namespace
 
 void AddDailyRewards(GamePlayController& game) {
+    std::vector<RewardData> rewards = LoadRewards(*game.allItemsData);
+    if (rewards.empty()) return Log::Error("daily_rewards.json holds no day: the island has no calendar");
     const Window window = AddWindow(game.object(), "DailyRewardsWindow",
                                     {.titleKey = "daily.title", .size = {490, 660}, .tone = Tone::Purple});
     DailyRewardManager& manager = window.root.Add<DailyRewardManager>();
     manager.gamePlayController = game;
     manager.timeService = NetworkHosts::Load().timeService;
-    manager.rewardsList = LoadRewards(*game.allItemsData);
+    manager.rewardsList = std::move(rewards);
 
     Object& column = AddColumn(window.body, "Calendar", Filling(), kGap);
     Object& note = AddElement(column, "Note", Sized(0, 50));
