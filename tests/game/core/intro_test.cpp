@@ -66,6 +66,15 @@ TEST_F(Intro, EachBombTakesFivePartsLastFirstUnderACloseCamera) {
     EXPECT_FALSE(FindNamed("IntroBomb(Clone)"));
 }
 
+TEST_F(Intro, ADestinationWithoutAChildToWatchIsLoggedAndItsBombStillFalls) {
+    DestroyChildren(*ship->bombDestination[0]);
+    engine.RunFrames(1);
+    ship->ThrowTheBomb();
+    EXPECT_TRUE(engine.Logged("has no child to watch"));
+    engine.RunSeconds(4);
+    EXPECT_EQ(Parts(), ".....#####");
+}
+
 TEST_F(Intro, TheShipBreaksUpOnceAndOnlyOnGround) {
     Touch(tags::kEnemy);
     EXPECT_FALSE(ship->destroyed);

@@ -32,9 +32,14 @@ void SpaceShip::ActivateControl() {
 
 void SpaceShip::ThrowTheBomb() {
     if (island_ >= std::ssize(bombDestination)) return;
-    const Object& destination = *bombDestination[island_];
-    Throw(Instantiate(bombPrefab, bombThrowingPos->Position()), destination.Position() - object().Position());
-    introController->Start(introController->ChangeCameraFollow(destination.Children().front()));
+    const Object* destination = bombDestination[island_];
+    if (!destination) return Log::Error("SpaceShip: bomb {} has no destination", ++island_);
+    Throw(Instantiate(bombPrefab, bombThrowingPos->Position()), destination->Position() - object().Position());
+    if (destination->Children().empty()) {
+        Log::Error("SpaceShip: the destination {} of bomb {} has no child to watch", destination->Name(), island_ + 1);
+    } else {
+        introController->Start(introController->ChangeCameraFollow(destination->Children().front()));
+    }
 
     const int firstPart = island_++ == 0 ? 0 : kPartsForBomb;
     After(kFuseSeconds, [this, firstPart] {
