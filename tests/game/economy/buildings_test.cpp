@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/launch.h"
+#include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/save/save_system.h"
 #include "game/economy/buildings/building_upgrade_ui.h"
 #include "game/economy/legacy/buy_zone_script.h"
 #include "game/quests/chain/quest_events.h"
@@ -92,6 +94,19 @@ TEST(Buildings, EveryNameInTheCatalogueMeansSomething) {
             }
         }
     }
+}
+
+TEST(OlderBuyZones, ABridgeZoneWithoutItsBridgeSaysSoAndStillSells) {
+    TestEngine engine;
+    ASSERT_TRUE(LaunchGame("Workshop"));
+    engine.RunSeconds(1);
+    FindNamed("BridgeZone")->Get<BuyZoneScript>()->referenceGameObject.clear();
+    ASSERT_FALSE(FileExists(*SaveSystem::PathOf(save_files::kBridges)));
+    FindNamed("PayBridge")->Get<Button>()->onClick.Raise();
+    engine.RunSeconds(1.2f);
+    EXPECT_TRUE(engine.Logged("BridgeZone: the bridge zone has no bridge to show"));
+    EXPECT_FALSE(FindNamed("BridgeZone"));
+    EXPECT_TRUE(FileExists(*SaveSystem::PathOf(save_files::kBridges)));
 }
 
 TEST(OlderBuyZones, PurchasesOutlastARestart) {

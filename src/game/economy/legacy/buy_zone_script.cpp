@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/ui/text.h"
 #include "game/core/controller/game_play_controller.h"
@@ -63,7 +64,9 @@ void BuyZoneScript::CheckMaterials() {
     ShowCounters();
 
     if (const bool* bought = BoughtFlag(); !bought || !*bought) return;
-    for (Object* sold : referenceGameObject) sold->SetActive(true);
+    for (Object* sold : referenceGameObject) {
+        if (sold) sold->SetActive(true);
+    }
     object().SetActive(false);
 }
 
@@ -97,6 +100,7 @@ void BuyZoneScript::SaveSpentMaterial() {
 
 Routine BuyZoneScript::BuildingBought() {
     for (Object* sold : referenceGameObject) {
+        if (!sold) continue;
         sold->SetActive(true);
         // The animation grows it from nothing.
         if (auto* animator = sold->Get<Animator>()) animator->SetTrigger("Bought");
@@ -108,9 +112,12 @@ Routine BuyZoneScript::BuildingBought() {
     if (type == BuyZoneType::Structure) {
         game.saveController->SaveSpentMaterial();
     } else {
-        Object& bridge = *referenceGameObject.front();
-        if (auto* changer = bridge.Get<MaterialChangerScript>()) changer->ChangeMaterial();
-        game.PoofEffect(bridge.Position());
+        if (Object* bridge = referenceGameObject.empty() ? nullptr : referenceGameObject.front().Get()) {
+            if (auto* changer = bridge->Get<MaterialChangerScript>()) changer->ChangeMaterial();
+            game.PoofEffect(bridge->Position());
+        } else {
+            Log::Error("BuyZoneScript {}: the bridge zone has no bridge to show", object().Name());
+        }
         game.saveController->SaveBridgesData();
     }
     if (game.soundManager) game.soundManager->MissionComplete();
