@@ -59,6 +59,25 @@ TEST(Fixture, TheRagdollBossFindsAHiddenPlayerAndPaysOutOnce) {
     EXPECT_EQ(arena.Experience(), experience);
 }
 
+TEST(Fixture, TheRagdollBossWithoutAGameControllerSaysSoAndStillFalls) {
+    TestEngine engine;
+    {
+        const Wiring wiring;
+        Object& floor = Object::Create("Floor");
+        floor.SetLayer(layers::kGround);
+        floor.Add<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
+        floor.Add<NavSurface>();
+        PlaceCombatYard({});
+    }
+    engine.RunSeconds(1);
+    BossScript& boss = *FindFirst<BossScript>();
+    EXPECT_TRUE(engine.Logged("BossScript Body: there is no game controller"));
+    const Ref<Object> root = boss.parent;
+    boss.TakeDamage(100'000);
+    engine.RunSeconds(2.2f);
+    EXPECT_FALSE(root);
+}
+
 TEST(Fixture, OnlyABaseCountsTowardItsIsland) {
     Arena arena;
     auto& islands = Object::Create("Islands").Add<EnemiesAtIsland>().container.enemiesIsland;

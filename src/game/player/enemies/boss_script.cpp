@@ -32,7 +32,12 @@ void BossScript::OnStart() {
     ShowHealth(healthBar, healthText, Health, maxHealth);
     animator->Bind("AttackAnimationVoid", this, &BossScript::AttackAnimationVoid);
     gamePlayController_ = GamePlayController::Find();
-    lootDropChance_ = gamePlayController_->gameData->lootDropChance;
+    if (gamePlayController_) {
+        lootDropChance_ = gamePlayController_->gameData->lootDropChance;
+    } else {
+        Log::Error("BossScript {}: there is no game controller, so its death is not counted and pays no experience",
+                   object().Name());
+    }
     Start(Chase());
 }
 
@@ -103,13 +108,13 @@ void BossScript::Flinch() {
 void BossScript::Die(int force, std::optional<Vec3> blast) {
     Retire(object());
     alive = false;
-    gamePlayController_->experienceController->AddExperience(experience);
+    if (gamePlayController_) gamePlayController_->experienceController->AddExperience(experience);
     navMeshAgent->SetEnabled(false);
     if (canvas) canvas->SetActive(false);
     animator->SetEnabled(false);
     EnableRagdoll(force, blast);
     if (RollForLoot(lootDropChance_) && !loots.empty()) TossLoot(Random().Pick(loots), object().Position());
-    gamePlayController_->CountTheEnemy();
+    if (gamePlayController_) gamePlayController_->CountTheEnemy();
     Destroy(parent, kWreckSeconds);
 }
 
