@@ -20,12 +20,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/scene/find.h"
 #include "engine/storage/settings.h"
+#include "game/core/data/all_items_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/inventory_data.h"
 #include "game/core/data/resources_data.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/save/save_system.h"
+#include "game/core/scenes/scenes_controller.h"
+#include "game/player/data/army_data.h"
 #include "game/sea/data/fleet.h"
 #include "tests/support/holdings.h"
 #include "tests/support/test_game.h"
@@ -124,6 +128,20 @@ protected:
         ExpectProgress(game, 0);
     }
 
+    /// Without its capabilities, root is bound by permissions like any other user.
+    static void DropCapabilities() {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2]{};
+        ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+    }
+
+    void ChangeWriting(fs::perm_options change) const {
+        fs::permissions(folder.Path(), fs::perms::owner_write, change);
+        for (const Path& path : fs::recursive_directory_iterator(folder.Path())) {
+            fs::permissions(path, fs::perms::owner_write, change);
+        }
+    }
+
     TempFolder folder;
 };
 
@@ -212,20 +230,49 @@ TEST_F(SaveSafety, AFullDiskLeavesTheOldSave) {
 }
 
 TEST_F(SaveSafety, AReadOnlyFolderLeavesTheOldSave) {
-    const auto changeWriting = [this](fs::perm_options change) {
-        fs::permissions(folder.Path(), fs::perms::owner_write, change);
-        for (const Path& path : fs::recursive_directory_iterator(folder.Path())) {
-            fs::permissions(path, fs::perms::owner_write, change);
-        }
-    };
     const pid_t child = StartChild([&] {
-        // Without its capabilities, root is bound by permissions like any other user.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct none[2]{};
-        ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+        DropCapabilities();
         ExpectToSurvive(
-            folder.Path(), [&] { changeWriting(fs::perm_options::remove); },
-            [&] { changeWriting(fs::perm_options::add); });
+            folder.Path(), [&] { ChangeWriting(fs::perm_options::remove); },
+            [&] { ChangeWriting(fs::perm_options::add); });
+    });
+    EXPECT_EQ(AwaitChild(child), 0);
+}
+
+TEST_F(SaveSafety, WhatIsEarnedWhileTheFolderIsReadOnlyIsWrittenOnceItCanBe) {
+    const pid_t child = StartChild([&] {
+        DropCapabilities();
+        TestGame game({.dataFolder = folder.Path()});
+        game.Launch();
+        const int wood = game->resourcesData->GetResourceAmount("wood");
+        ChangeWriting(fs::perm_options::remove);
+        game->resourcesData->AddResource("wood", 7);
+        game->saveController->SaveResources();
+        Object* notice = FindNamed("CannotSave");
+        ASSERT_TRUE(notice);
+        notice->SetActive(false);
+        game->gameData->money += 30;
+        game->saveController->SaveGameData();
+        game->inventoryData->AddItem(std::make_shared<ItemInstance>(*game->allItemsData->GetItemByName("Bow")));
+        game->saveController->SaveInventoryData();
+        const int squad = ++game->armyData->armyCountLevel;
+        game->saveController->SaveArmyData();
+
+        game->scenesController->GoToWorld();
+        game.FinishTrip();
+        game->scenesController->GoToBase();
+        game.FinishTrip();
+        EXPECT_FALSE(notice->IsActive()) << "told once";
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), wood + 7);
+        ChangeWriting(fs::perm_options::add);
+        game.Quit();
+
+        game.Launch();
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), wood + 7);
+        EXPECT_EQ(game->gameData->money, 30);
+        EXPECT_TRUE(game.Owned("Bow"));
+        EXPECT_EQ(game->armyData->armyCountLevel, squad) << "with the first save that could be made";
+        EXPECT_FALSE(FindNamed("CannotSave"));
     });
     EXPECT_EQ(AwaitChild(child), 0);
 }

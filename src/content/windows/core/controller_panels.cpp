@@ -4,6 +4,7 @@
 #include "content/windows/kit/kit.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/interface/widgets.h"
+#include "game/core/save/save_controller.h"
 
 namespace tide {
 namespace {
@@ -36,6 +37,15 @@ void AddBrokenItemPopup(GamePlayController& game) {
     game.brokenItemPopup = popup;
 }
 
+// It stays until the player has read it, as play goes on unsaved.
+void AddCannotSaveNotice(GamePlayController& game) {
+    Object& notice = AddHudNotice(game, "CannotSave", "save.failed", Tone::Red, 150);
+    AddLabel(notice, "save.failedHint", Filling({12, 44, 12, 58}), kSmallText);
+    AddButton(notice, "CannotSaveOk", Pinned(Pin::kBottom, {0, 6}, {96, 48}), {.key = "save.ok", .fontSize = 22})
+        .onClick.Subscribe(&notice, [&notice] { notice.SetActive(false); });
+    game.saveController->cannotSaveNotice = notice;
+}
+
 void AddTaskCompletedPanel(GamePlayController& game) {
     const Window window = AddWindow(game.object(), "TaskCompletedPanel",
                                     {.titleKey = "task.completed",
@@ -57,6 +67,7 @@ void AddControllerPanels(GamePlayController& game) {
     AddBossBar(game);
     AddAttackCooldown(game);
     AddBrokenItemPopup(game);
+    AddCannotSaveNotice(game);
     AddTaskCompletedPanel(game);
 }
 

@@ -23,7 +23,9 @@ namespace tide {
 
 void SaveController::OnCreate() {
     gamePlayController = GamePlayController::Find();
-    if (gamePlayController) RunLoadChain();
+    if (!gamePlayController) return;
+    if (!IsCopy()) SaveSystem::OnCannotSave().Subscribe(this, &SaveController::TellCannotSave);
+    RunLoadChain();
 }
 
 void SaveController::OnStart() {
@@ -57,6 +59,11 @@ void SaveController::RunLoadChain() {
 
     if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();
     if (gamePlayController->experienceController) gamePlayController->experienceController->CountExperience();
+}
+
+void SaveController::TellCannotSave() {
+    Log::Warning("[SaveController] The game cannot save; what the disk refused is written with the next save.");
+    if (cannotSaveNotice) cannotSaveNotice->SetActive(true);
 }
 
 void SaveController::SetScripts() {

@@ -22,6 +22,8 @@ public:
     Ref<GridUnlocker> gridUnlocker;
     Ref<BuildingsManager> buildingsManager;
     Ref<BridgesController> bridgesController;
+    /// Tells the player that the game cannot save, the first time a write fails while the others succeeded.
+    Ref<Object> cannotSaveNotice;
 
     /// Its load chain runs before any other component is created.
     SaveController() { hookOrder = -100; }
@@ -60,6 +62,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void RunLoadChain();
+    void TellCannotSave();
 
     void LoadGridsData();
     void LoadResources();

@@ -11,7 +11,7 @@ namespace {
 /// A record that parses but has no chapters is as damaged as one that does not.
 bool LoadWhole(const Path& path, TutorialData& record) {
     TutorialData saved;
-    if (!LoadRecord(path, saved)) return false;
+    if (!SaveSystem::Load(save_files::kTutorial, saved)) return false;
     if (saved.tutorialParts.tutorialParts_Datas.empty()) {
         SetAside(path, "it has no chapters");
         return false;

@@ -1,9 +1,13 @@
 #include "game/core/save/save_system.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/platform/platform.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/inventory_data.h"
@@ -11,6 +15,23 @@
 
 namespace tide {
 namespace {
+
+/// What the disk did not take, in the order in which it was last asked for: an item that moves between two files is
+/// written to the one that receives it first, and must be so again.
+struct Unsaved {
+    std::vector<std::pair<Path, std::string>> texts;
+    Event<> cannotSave;
+};
+
+Unsaved& Pending() {
+    return Static<Unsaved>();
+}
+
+Status WriteText(const Path& path, std::string_view text) {
+    Status status = CreateFolder(path.parent_path());
+    if (status) status = WriteFile(path, text);
+    return status;
+}
 
 std::array<Path, 5> AllFolders() {
     return {SaveSystem::Save_Folder(), SaveSystem::Save_WeaponFolder(), SaveSystem::Save_ArmorFolder(),
@@ -38,14 +59,43 @@ std::optional<Path> SaveSystem::PathOf(const SaveFile& file) {
 bool SaveSystem::Write(const SaveFile& file, const Result<std::string>& text, std::string_view savedMessage) {
     const std::optional<Path> path = PathOf(file);
     if (!path) return false;
-    Status status = text ? CreateFolder(path->parent_path()) : Failure{text.Error()};
-    if (status) status = WriteFile(*path, *text);
+    // A record that reading would refuse is never written: its old file stays, and nothing waits to be retried.
+    if (!text) {
+        Log::Error("[SaveSystem] {} was not saved: {}", file.name, text.Error());
+        return false;
+    }
+    Unsaved& unsaved = Pending();
+    const bool wasSaving = unsaved.texts.empty();
+    if (!wasSaving) WriteUnsaved(*path);
+    const Status status = WriteText(*path, *text);
+    std::erase_if(unsaved.texts, [&](const auto& entry) { return entry.first == *path; });
     if (!status) {
         Log::Error("[SaveSystem] {} was not saved: {}", file.name, status.Error());
+        unsaved.texts.emplace_back(*path, *text);
+        if (wasSaving) unsaved.cannotSave.Raise();
         return false;
     }
     if (!savedMessage.empty()) Log::Info("{}", savedMessage);
     return true;
+}
+
+const std::string* SaveSystem::UnsavedText(const Path& path) {
+    const auto& texts = Pending().texts;
+    const auto found = std::ranges::find(texts, path, &std::pair<Path, std::string>::first);
+    return found == texts.end() ? nullptr : &found->second;
+}
+
+void SaveSystem::WriteUnsaved(const Path& next) {
+    std::erase_if(Pending().texts, [&](const auto& entry) {
+        const auto& [path, text] = entry;
+        if (path == next || !WriteText(path, text)) return false;
+        Log::Info("[SaveSystem] {} is saved at last.", path.filename().string());
+        return true;
+    });
+}
+
+Event<>& SaveSystem::OnCannotSave() {
+    return Pending().cannotSave;
 }
 
 InventoryData SaveSystem::LoadInventoryData() {
@@ -111,6 +161,7 @@ bool SaveSystem::HasSavedFiles() {
 }
 
 int SaveSystem::DeleteAllData() {
+    Pending().texts.clear();
     int deleted = 0;
     for (const Path& folder : AllFolders()) deleted += DeleteJsonsIn(folder);
     Initialize();

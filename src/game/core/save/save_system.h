@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/event.h"
 #include "engine/storage/record_file.h"
 #include "game/core/save/save_files.h"
 
@@ -29,6 +30,9 @@ struct WaveData;
 
 /// Knows the layout of the save folder, and reads or writes one file at a time, whole and at once.
 /// A damaged file is logged and set aside, and then counts as missing.
+///
+/// A write that fails keeps its text, which is read in the file's place and written again, in the order of the
+/// writes, before the next write that is asked for; so a return home does not undo what the disk would not take.
 class SaveSystem {
 public:
     static Path Save_Folder();
@@ -52,7 +56,9 @@ public:
     template <class Record>
     static bool Load(const SaveFile& file, Record& record) {
         const std::optional<Path> path = PathOf(file);
-        return path && LoadRecord(*path, record);
+        if (!path) return false;
+        if (const std::string* unsaved = UnsavedText(*path)) return static_cast<bool>(FromJson(*unsaved, record));
+        return LoadRecord(*path, record);
     }
 
     /// As `Load`, but the fields that the file does not mention go back to their defaults.
@@ -101,6 +107,10 @@ public:
     /// Also links the scroll to its item again.
     static bool TryLoadScroll(Scrolls_Scriptable& scroll, AllItemsData* database);
 
+    /// Raised by a write that fails while all before it had been written: the player is to be told that the game
+    /// cannot save.
+    static Event<>& OnCannotSave();
+
     /// Copies the whole folder to a new one beside it, "Saves.backup1" and so on.
     static void BackUp();
     /// Whether the save folder, or any folder within it, holds a JSON file. False when it cannot be read.
@@ -112,6 +122,10 @@ public:
 private:
     /// `text` fails for a record that has outgrown what reading accepts; its old file is then kept.
     static bool Write(const SaveFile& file, const Result<std::string>& text, std::string_view savedMessage);
+    /// The text of a file whose last write failed, or none.
+    static const std::string* UnsavedText(const Path& path);
+    /// Tries again each write that failed, except that of `next`.
+    static void WriteUnsaved(const Path& next);
 };
 
 }  // namespace tide
