@@ -70,7 +70,8 @@ void Lose(Autoplayer& player, const QuestData_Scriptable& quest) {
         return player.WaitUntil(
             "one side to sink", [&] { return !ship.isAlive || !CurrentQuest(); }, 600);
     }
-    DieFighting(player);
+    // His squad may win the fight for him, and the quest's reward then stands in the way.
+    player.Attempt([&] { DieFighting(player); }, [&] { return CurrentQuest() != &quest; });
 }
 
 }  // namespace
