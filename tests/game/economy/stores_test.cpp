@@ -134,6 +134,23 @@ TEST(Lumberjack, StopsAtTheBrimAndGoesBackToWork) {
     EXPECT_EQ(container.collectorScript->state, LumberJack::LumberJackState::GoingTo);
 }
 
+// A client takes a battery from a holder while another flies to the next, and each must still land on its own.
+TEST(BatteryShop, NoHolderEverHoldsTwoBatteries) {
+    IslandGame game(PreparedSave{}.WithFinishedIsland());
+    const BatteryShop& shop = game.PartOf<BatteryShop>("BatteryShop");
+    const auto stacked = [&] {
+        for (const auto* holders : {&shop.batteryHolders, &shop.chargedBatteryHolders}) {
+            for (const Object* holder : *holders) {
+                if (holder->Children().size() > 1) return true;
+            }
+        }
+        return false;
+    };
+    Time::SetTargetFrameRate(15);
+    EXPECT_FALSE(game.RunUntil(stacked, 900));
+    EXPECT_GT(shop.collectedMoney, 100);
+}
+
 TEST(Village, IsStillAtWorkAfterAnHourAndHasNotGrown) {
     IslandGame game(PreparedSave{}.WithFinishedIsland());
     ResourceContainer& container = game.PartOf<ResourceContainer>("Lumberjack");

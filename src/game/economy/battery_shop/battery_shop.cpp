@@ -15,15 +15,23 @@ Ref<Object> TakeLast(std::vector<Ref<Object>>& list) {
 
 }  // namespace
 
+Object* BatteryShop::FreeHolder(const std::vector<Ref<Object>>& holders) {
+    // A battery hangs from its place from the moment that it sets off.
+    for (Object* holder : holders) {
+        if (holder && holder->Children().empty()) return holder;
+    }
+    return nullptr;
+}
+
 void BatteryShop::OnStart() {
     if (charger) Start(Serve());
 }
 
 Routine BatteryShop::Serve() {
     for (;; co_await WaitSeconds(0.4f)) {
-        if (!charger->fromCharge.empty() && chargedBatteries.size() < chargedBatteryHolders.size()) {
+        if (Object* holder = charger->fromCharge.empty() ? nullptr : FreeHolder(chargedBatteryHolders)) {
             const Ref<Object> battery = charger->TakeCharged();
-            co_await FlyInto(battery, chargedBatteryHolders[chargedBatteries.size()]);
+            co_await FlyInto(battery, holder);
             chargedBatteries.push_back(battery);
         } else if (Object* socket = charger->FreeSocket(); socket && !batteries.empty()) {
             const Ref<Object> battery = TakeLast(batteries);

@@ -12,11 +12,14 @@ class BatteryCharger;
 class BatteryShop : public Component {
 public:
     std::vector<Ref<Object>> batteryHolders, chargedBatteryHolders, moneyGoTransforms;
-    /// What lies on those three kinds of place, from the first place on.
+    /// What lies on those three kinds of place.
     std::vector<Ref<Object>> batteries, chargedBatteries, moneyGo;
     Ref<BatteryCharger> charger;  ///< Takes the empty batteries, and gives the charged ones back.
     int collectedMoney = 0;       ///< Waits for the player.
     bool paying = false;          ///< Money is changing hands.
+
+    /// The first of the places that neither holds a battery nor has one on its way to it; null when there is none.
+    static Object* FreeHolder(const std::vector<Ref<Object>>& holders);
 
 private:
     void OnStart() override;

@@ -89,9 +89,9 @@ Routine ClientsScript::MoveToPosition(Vec3 position) {
 }
 
 Routine ClientsScript::GiveBatteries() {
-    BatteryShop& shop = *batteryShop_;
-    if (shop.batteries.size() >= shop.batteryHolders.size()) co_return;
-    co_await PutFromHand(shop.batteryHolders[shop.batteries.size()]);
+    Object* holder = BatteryShop::FreeHolder(batteryShop_->batteryHolders);
+    if (!holder) co_return;
+    co_await PutFromHand(holder);
     state = State::GoToTaking;
 }
 
