@@ -56,13 +56,19 @@ TEST(Soldier, DrawsRaidersOffThePlayerAndAnswersWithTheAxe) {
     EXPECT_EQ(raider.maxHealth - raider.Health, 50);
 }
 
-TEST(Squad, TheButtonReplacesTheOldSquad) {
-    Arena arena;
-    for (int call = 0; call < 3; ++call) {
-        FindNamed("Squad_Button", Among::All)->Get<Button>()->onClick.Raise();
-        arena.RunFrames(call);
+TEST(Squad, TheButtonReplacesTheOldSquadHoweverToughItIs) {
+    // Usual soldiers, soldiers who outlast any one blow, and soldiers whose armor takes nearly all of it.
+    for (const auto& [health, armor] : {std::pair{0, 0}, {5000, 0}, {0, 995}}) {
+        SCOPED_TRACE(health + armor);
+        Arena arena;
+        if (health) arena->armyData->armyMaxHealth = health;
+        if (armor) arena->armyData->armor = armor;
+        for (int call = 0; call < 3; ++call) {
+            FindNamed("Squad_Button", Among::All)->Get<Button>()->onClick.Raise();
+            arena.RunFrames(call);
+        }
+        EXPECT_EQ(std::ssize(FindAllWithTag(tags::kArmy)), arena->armyData->armyCount);
     }
-    EXPECT_EQ(std::ssize(FindAllWithTag(tags::kArmy)), arena->armyData->armyCount);
 }
 
 TEST(ArmyUpgrades, CostMoneyChangeTiersAndAreSaved) {

@@ -33,7 +33,6 @@ namespace tide {
 namespace {
 
 constexpr float kCooldownLingerSeconds = 0.2f;
-constexpr int kLethalDamage = 1000;
 
 void Show(Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -185,7 +184,7 @@ void GamePlayController::CallArmy() {
 
 void GamePlayController::DestroyAllSoldiers() {
     for (const Ref<Object>& soldier : std::exchange(armySoldiers, {})) {
-        if (auto* man = soldier ? soldier->GetInChildren<ArmyManScript>() : nullptr) man->HitDamage(kLethalDamage);
+        if (auto* man = soldier ? soldier->GetInChildren<ArmyManScript>() : nullptr) man->Dismiss();
     }
 }
 

@@ -194,6 +194,10 @@ void ArmyManScript::HitDamage(int damage) {
     Start(HitFlash(mesh, hitMaterial, defaultMaterial));
 }
 
+void ArmyManScript::Dismiss() {
+    if (!object().IsDoomed()) Die();
+}
+
 void ArmyManScript::Die() {
     Retire(object());
     alive = false;

@@ -50,6 +50,8 @@ public:
     Prefab destroy;  ///< The effect that it vanishes in.
 
     void HitDamage(int damage);
+    /// Sends it away at once, however much health or armor it has.
+    void Dismiss();
     /// The moment of the melee clip at which the axe lands.
     void AxeAttack();
     void DisableAllWeapons() { Wield(nullptr); }
