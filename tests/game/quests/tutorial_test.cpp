@@ -126,6 +126,29 @@ TEST(Tutorial, WoodThatWasThrownAwayCannotStrandTheWorkbench) {
     EXPECT_EQ(game->resourcesData->GetResourceAmount("Wood"), 5);
 }
 
+TEST(Tutorial, EveryLineOfTheOpeningPopsUpWithItsSound) {
+    TestGame game(PreparedSave{.tutorialTask = 1});
+    const DialogPanelScript& dialog = *game->dialogPanelScript;
+    const auto shows = [&](std::string_view key) {
+        for (const Object* line : dialog.lines->Children()) {
+            if (line->Get<DialogScript>()->dialogText->text == Localized(key)) return true;
+        }
+        return false;
+    };
+    const auto tapWhenAsked = [&] {
+        if (game->touchTheScreen->IsActive() || game->moveHint->IsActive()) {
+            game.Device().Send({InputEvent::Kind::PointerDown, {}});
+            game.Device().Send({InputEvent::Kind::PointerUp, {}});
+        }
+        if (game->taskCompletedPanel->IsActive()) game->claimButton->onClick.Raise();
+        if (Progress(game).tutorialIndex == 0) game->resourcesData->AddResourceAmount("apple", 1);
+        return shows("0003");
+    };
+    ASSERT_TRUE(game.RunUntil(tapWhenAsked, 60));
+    // "0001", "0002" and "0003".
+    EXPECT_EQ(game.Device().GetAudio().TimesPlayed("popUp"), 3);
+}
+
 TEST(Tutorial, EveryLineAndTaskFitsInEveryLanguage) {
     TestGame game(PreparedSave{});
     const DialogPanelScript& dialog = *game->dialogPanelScript;

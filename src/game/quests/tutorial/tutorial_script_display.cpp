@@ -16,6 +16,7 @@
 #include "game/core/data/resources_data.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/localization/localized_text.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/player/character/player.h"
 #include "game/quests/guidance/mission_panel_camera_peek.h"
 #include "game/quests/tutorial/fade_to_black_script.h"
@@ -108,6 +109,7 @@ void TutorialScript::StopPointing() {
 void TutorialScript::SetDialogText(const Prefab& line, std::string_view key) {
     DialogPanelScript& panel = *gamePlayController->dialogPanelScript;
     panel.object().SetActive(true);
+    gamePlayController->soundManager->PopUpBubble();
     Instantiate(line, *panel.lines).Get<DialogScript>()->dialogText->text = Localized(key);
 }
 

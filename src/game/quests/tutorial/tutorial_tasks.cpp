@@ -13,7 +13,6 @@
 #include "game/core/camera/camera_manager.h"
 #include "game/core/controller/game_play_controller.h"
 #include "game/core/data/tags.h"
-#include "game/core/sound/sound_manager.h"
 #include "game/economy/buildings/buildings_manager.h"
 #include "game/economy/grid/grid_unlocker.h"
 #include "game/player/character/player.h"
@@ -116,7 +115,6 @@ void TutorialTasks::Abandon() {
 
 void TutorialTasks::Say(Speaker speaker, std::string_view key) {
     const DialogPanelScript& panel = *game_.dialogPanelScript;
-    game_.soundManager->PopUpBubble();
     tutorial_.SetDialogText(speaker == Speaker::Main   ? panel.mainCharacterText
                             : speaker == Speaker::Evil ? panel.evilCharacterText
                                                        : panel.evilSoldierCharacterText,
