@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/find.h"
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -10,7 +12,9 @@
 #include "game/core/save/save_system.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/economy/buildings/buildings_manager.h"
+#include "game/economy/grid/grid_unlocker.h"
 #include "game/player/character/player.h"
+#include "game/player/character/player_combat.h"
 #include "game/quests/guidance/mission_pointer_ui.h"
 #include "game/quests/tutorial/tutorial_script.h"
 #include "game/quests/tutorial/tutorial_widgets.h"
@@ -147,6 +151,27 @@ TEST(Tutorial, EveryLineOfTheOpeningPopsUpWithItsSound) {
     ASSERT_TRUE(game.RunUntil(tapWhenAsked, 60));
     // "0001", "0002" and "0003".
     EXPECT_EQ(game.Device().GetAudio().TimesPlayed("popUp"), 3);
+}
+
+TEST(Tutorial, AHeroWhoIsHeldOnHisWalkToTheDungeonStillGoesOn) {
+    TestGame game(PreparedSave{.openAreas = {0, 1, 2, 3}, .tutorialTask = 18});
+    ASSERT_TRUE(AwaitTaskPanel(game));
+    FindFirst<GridUnlocker>()->gridsCollection.grids[4].gridUnlocked = true;
+    const PlayerCombat& combat = *game->player->playerCombat;
+    ASSERT_TRUE(game.RunUntil([&] { return combat.cutSceneActive; }));
+    ClaimReward(game);
+
+    // Whatever bars his way, he never gets there.
+    const Object* entrance = game->tutorialScript->GetTransform("DungeonEnter");
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            game->player->navMeshAgent->SetStopped(true);
+            return game->missionPointerUI->target == entrance;
+        },
+        60));
+    // The camera shows him the way, and then he is free to take it.
+    EXPECT_TRUE(game.RunUntil([&] { return !combat.cutSceneActive; }));
+    EXPECT_TRUE(game->player->control());
 }
 
 TEST(Tutorial, EveryLineAndTaskFitsInEveryLanguage) {

@@ -231,7 +231,10 @@ Routine PlayerCombat::MoveToDestination(Vec3 destination) {
     animator_->SetBool("IsIdle", false);
 
     co_await WaitUntil([this] { return agent_->RemainingDistance() <= agent_->stoppingDistance + 0.1f; });
+    EndScriptedWalk();
+}
 
+void PlayerCombat::EndScriptedWalk() {
     agent_->SetStopped(true);
     agent_->SetVelocity({});
     agent_->ResetPath();

@@ -71,6 +71,8 @@ public:
     void StandDown();
     /// Walks him there as part of a cut scene.
     Routine MoveToDestination(Vec3 destination);
+    /// Halts that walk wherever he is, and gives him back to the fight.
+    void EndScriptedWalk();
 
     /// The worn tool that works a node with that tag, or none.
     ItemPtr ToolFor(const Object& node) const;

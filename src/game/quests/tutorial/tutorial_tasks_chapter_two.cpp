@@ -35,6 +35,8 @@ const std::string kStoneAxeID = "0063";
 const std::string kStonePickaxeID = "0067";
 /// As long as the camera takes to show a place and come back.
 constexpr float kCameraVisit = 3;
+/// From anywhere in area 4 to the dungeon, with time to spare.
+constexpr float kLongestWalk = 12;
 // The pauses of the two crafting lessons: before a recipe is lit, after it is chosen, after a craft.
 constexpr float kAxeListSettle = 0.12f;
 constexpr float kPickaxeListSettle = 0.2f;
@@ -256,10 +258,16 @@ Routine TutorialTasks::ClearWayToDungeon() {
     ShowTask("17");
     co_await AreaGoal(4, Opened::Unlocked);
     OpenArea(4);
-    const RoutineHandle walk = player_.Start(player_.playerCombat->MoveToDestination(Spot("Dungeon")->Position()));
+    RoutineHandle walk = player_.Start(player_.playerCombat->MoveToDestination(Spot("Dungeon")->Position()));
     game_.saveController->SaveGridsData();
     co_await Complete("Grid 5 cleaned");
-    co_await walk;
+    // Should anything bar his way, the tutorial goes on without him getting there.
+    co_await WaitUntil(
+        [walk, timeOut = Time::Now() + kLongestWalk] { return !walk.IsRunning() || Time::Now() >= timeOut; });
+    if (walk.IsRunning()) {
+        walk.Stop();
+        player_.playerCombat->EndScriptedWalk();
+    }
     tutorial_.PlayerActive();
 }
 
