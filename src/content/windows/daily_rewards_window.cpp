@@ -36,7 +36,7 @@ std::vector<RewardData> LoadRewards(AllItemsData& items) {
     return rewards;
 }
 
-RewardContainer& AddDayCell(Object& parent, int day, const RewardData& reward, Vec2 size, Tone tone) {
+RewardContainer& AddDayCell(Object& parent, int day, Vec2 size, Tone tone) {
     Object& card = AddPanel(parent, fmt::format("Day{}", day), Sized(size.x, size.y));
     RewardContainer& cell = card.Add<RewardContainer>();
     cell.rewardButton = CelebrateTaps(MakeButton(card));
@@ -56,8 +56,6 @@ RewardContainer& AddDayCell(Object& parent, int day, const RewardData& reward, V
     Object& header = AddPanel(card, "Header", TopStrip(34, 6), Surface::Plain);
     header.Get<Image>()->color = ToneColor(tone);
     cell.dayText = AddText(header, "Day", Filling({6, 2}), kLabelText.Size(20).OneLine());
-    // A day to come is drawn half clear, and keeps its colours by this copy.
-    AddImage(card, "Preview", picture, reward.icon);
     cell.rewardIcon = AddIcon(card, "", picture);
     cell.claimedMark = AddIcon(card, "check", Centered(Pin::kCenter, middle, {64, 64})).object();
     cell.claimedMark->SetActive(false);
@@ -89,9 +87,9 @@ void AddDailyRewards(GamePlayController& game) {
     const int days = static_cast<int>(manager.rewardsList.size());
     Object& grid = FitContent(AddGrid(column, "Days", Sized(0, 0), kColumns, kCellSize, kGap));
     for (int day = 1; day < days; ++day)
-        manager.rewardsObject.emplace_back(AddDayCell(grid, day, manager.rewardsList[day - 1], kCellSize, Tone::Blue));
+        manager.rewardsObject.emplace_back(AddDayCell(grid, day, kCellSize, Tone::Blue));
     const Vec2 wide{kColumns * (kCellSize.x + kGap) - kGap, 172};
-    RewardContainer& prize = AddDayCell(column, days, manager.rewardsList.back(), wide, Tone::Gold);
+    RewardContainer& prize = AddDayCell(column, days, wide, Tone::Gold);
     for (const float side : {-1.0f, 1.0f}) {
         AddIcon(prize.object(), "PerkStar", Centered(Pin::kCenter, {side * 96, -26}, {44, 44}));
         AddIcon(prize.object(), "PerkStar", Centered(Pin::kCenter, {side * 146, -4}, {28, 28}));

@@ -8,6 +8,7 @@
 #include "engine/net/curl_network.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/resources_data.h"
 #include "game/core/localization/localization_manager.h"
@@ -224,6 +225,24 @@ TEST_F(DailyRewards, DaysOpenWithTheTimeSinceTheLastClaim) {
     EXPECT_TRUE(game.Owned("GoldenSabre"));
     Manager().object().SetActive(false);
     EXPECT_THAT(ClaimableDays(), ElementsAre(2, 3, 4, 5, 6));
+}
+
+// Each picture of the reward in a day's cell laid over the last, on black: how much of the reward shows.
+float ShowingOfReward(const DailyRewardManager& manager, int day) {
+    const std::string& icon = manager.rewardsList[day - 1].icon.Name();
+    float shown = 0;
+    for (const Image* picture : manager.rewardsObject[day - 1]->object().GetAllInChildren<Image>()) {
+        if (picture->sprite.Name() != icon) continue;
+        const Color tint = picture->color;
+        shown = shown * (1 - tint.a) + (tint.r + tint.g + tint.b) / 3 * tint.a;
+    }
+    return shown;
+}
+
+TEST_F(DailyRewards, ADayToComeIsDrawnFainterThanOneThatIsClaimed) {
+    ClaimableDays();
+    Claim(1);
+    EXPECT_LT(ShowingOfReward(Manager(), 2), ShowingOfReward(Manager(), 1));
 }
 
 TEST_F(DailyRewards, AReplyWithoutAUsableTimeFailsAndTheNextOpeningTriesAgain) {
