@@ -55,7 +55,7 @@ TEST(Trade, GearIsPricedByWearAndLevel) {
 
 TEST(Trade, TheStockSuitsThePlayersLevel) {
     StoreGame game({.level = 4});
-    EXPECT_EQ(std::ssize(game.store.shopInventoryData.itemInstances), game.store.shopItemCount);
+    EXPECT_EQ(std::ssize(game.store.shopInventoryData.itemInstances), 20);
     for (const ItemPtr& item : game.store.shopInventoryData.itemInstances) {
         EXPECT_LE(item->baseItemData->level, 4);
         EXPECT_TRUE(item->level >= 1 && item->level <= 3 && item->durability == 100);
@@ -68,6 +68,7 @@ TEST(Trade, TheStockSuitsThePlayersLevel) {
         EXPECT_LE(game->allItemsData->GetItemByName(pile.resourceName)->level, 4);
     }
     EXPECT_EQ(kinds, 5);
+    EXPECT_EQ(game.shop.contentGrid->GetAllInChildren<SlotButton>().size(), 25u);
 }
 
 TEST(Trade, SellingPaysOnceAndOnlyForWhatIsStillOwned) {

@@ -14,8 +14,6 @@ namespace {
 constexpr int kColumns = 5;
 constexpr float kTileSide = 82;
 constexpr Vec2 kCellSize{kTileSide, 110};
-/// With five kinds of resource, that fills three rows at most.
-constexpr int kShopItems = 10;
 constexpr float kShopHeight = 366;
 
 void BuildSlot(Object& root) {
@@ -62,7 +60,6 @@ void AddTradeWindow(GamePlayController& game) {
     store.gamePlayController = game;
     store.playerResourcesData = game.resourcesData;
     store.allItemsData = game.allItemsData;
-    store.shopItemCount = kShopItems;
 
     Object& column = AddColumn(window.body, "Column", Filling(), 6);
     Object& heading = AddHeading(column, "store", "trade.buy");
