@@ -12,6 +12,7 @@
 #include "game/core/scenes/scenes_controller.h"
 #include "game/sea/battle/sea_battle_controller.h"
 #include "game/sea/battle/ship_battle_ui_controller.h"
+#include "game/sea/harbor/cannon_craft_ui.h"
 #include "game/sea/harbor/cannon_manager_ui.h"
 #include "game/sea/harbor/repair_ui.h"
 #include "game/sea/harbor/ship_manager_ui.h"
@@ -82,15 +83,23 @@ TEST_F(HarborTest, ACannonIsAlwaysInExactlyOneOfTheTwoFiles) {
     EXPECT_EQ(std::ranges::count(game->inventoryData->itemInstances, spare), 1);
 }
 
-TEST_F(HarborTest, ATripClosesItsWindowsWhoseShipsTheLoadReplaces) {
-    game->harborPanel->SetActive(true);
-    harbor.cannonManagerUI->Open(ship);
-    harbor.repairUI->Open(ship);
-    game->scenesController->GoToBase();
-    game.FinishTrip();
-    EXPECT_FALSE(harbor.object().IsActive());
-    EXPECT_FALSE(harbor.cannonManagerUI->object().IsActive());
-    EXPECT_FALSE(harbor.repairUI->object().IsActive());
+TEST_F(HarborTest, ATripClosesTheHarborAndEveryWindowOpenedFromIt) {
+    for (const auto trip : {&ScenesController::GoToBase, &ScenesController::GoToBattleShips}) {
+        game->harborPanel->SetActive(true);
+        harbor.cannonManagerUI->Open(ship);
+        harbor.repairUI->Open(ship);
+        Object& foundry = *game->object().FindChild("Foundry");
+        foundry.SetActive(true);
+        CannonCraftUI& casting = *foundry.Get<CannonCraftUI>();
+        casting.craftingDialog->SetActive(true);
+        (game->scenesController.Get()->*trip)();
+        game.FinishTrip();
+        EXPECT_FALSE(harbor.object().IsActive());
+        EXPECT_FALSE(harbor.cannonManagerUI->object().IsActive());
+        EXPECT_FALSE(harbor.repairUI->object().IsActive());
+        EXPECT_FALSE(foundry.IsActive());
+        EXPECT_FALSE(casting.craftingDialog->IsActive());
+    }
 }
 
 TEST_F(HarborTest, ARepairIsPaidOnceAndOnlyWhenItCanBe) {

@@ -3,6 +3,7 @@
 #include "content/windows/sea/sea_windows.h"
 #include "engine/animation/animator.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/sea/harbor/cannon_craft_ui.h"
 #include "game/sea/harbor/cannon_manager_ui.h"
 #include "game/sea/harbor/repair_ui.h"
 #include "game/sea/harbor/ship_manager_ui.h"
@@ -115,6 +116,7 @@ Object& AddHarborWindows(GamePlayController& game) {
     harbor.repairUI = AddRepairWindow(game);
     harbor.repairUI->shipManager = harbor;
     harbor.cannonManagerUI = AddCannonWindows(game);
+    harbor.cannonCraftUI = game.object().FindChild("Foundry")->Get<CannonCraftUI>();
     return window.root;
 }
 

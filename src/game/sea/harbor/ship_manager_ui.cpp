@@ -12,6 +12,7 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/sea/data/ship_data.h"
+#include "game/sea/harbor/cannon_craft_ui.h"
 #include "game/sea/harbor/cannon_manager_ui.h"
 #include "game/sea/harbor/repair_ui.h"
 
@@ -80,6 +81,10 @@ void ShipManagerUI::SelectShip(ShipPtr ship) {
 }
 
 void ShipManagerUI::CloseAll() {
+    if (cannonCraftUI) {
+        if (cannonCraftUI->craftingDialog) cannonCraftUI->craftingDialog->SetActive(false);
+        cannonCraftUI->object().SetActive(false);
+    }
     if (cannonManagerUI) cannonManagerUI->object().SetActive(false);
     if (repairUI) repairUI->object().SetActive(false);
     object().SetActive(false);

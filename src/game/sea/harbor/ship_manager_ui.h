@@ -10,6 +10,7 @@
 namespace tide {
 
 class Button;
+class CannonCraftUI;
 class CannonManagerUI;
 class Graphic;
 class Image;
@@ -53,9 +54,11 @@ public:
     Ref<Button> repairButton;
     Ref<CannonManagerUI> cannonManagerUI;
     Ref<RepairUI> repairUI;
+    Ref<CannonCraftUI> cannonCraftUI;  ///< The foundry, opened from the cannon window.
 
     void Open();
-    /// Closes the harbor with its cannon and repair windows, whose ships a load of the home island replaces.
+    /// Closes the harbor with every window opened from it: the cannon and repair windows, whose ships a load of the
+    /// home island replaces, and the foundry with its recipe, which belong to no other scene.
     void CloseAll();
     void SelectShip(ShipPtr ship);
     void UpdateShipButtonSelection();
