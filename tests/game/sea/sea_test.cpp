@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
@@ -159,6 +160,32 @@ TEST_F(SeaBattleTest, CannonsFireOnlyWithinTheirArcAndTurnToTheNextEnemy) {
     game.RunSeconds(4);
     EXPECT_LT(enemies[1]->currentHealth, enemies[1]->maxHealth);
     EXPECT_EQ(game->resourcesData->GetResourceAmount("Money"), 0);
+}
+
+TEST_F(SeaBattleTest, OnStationARaiderWhoseCannonBearsKeepsItsHeadingUnlessARockIsInTheWay) {
+    Moor(*ship, {});
+    Moor(*enemies[1], {0, 0, 200});
+    EnemyShipController& raider = *enemies[0];
+    const Object& gun = raider.rightCannon->object();
+    const auto bearing = [&] { return SignedAngle(gun.Forward(), Flat(ship->object().Position() - gun.Position())); };
+    const auto turnTo = [&](float heading) {
+        raider.object().SetPosition({-12, 0, 0});
+        raider.object().SetRotation(Euler(0, heading, 0));
+        raider.attackPosition = {-12, 0, 0};
+    };
+    // Within its arc, but well off its middle.
+    float heading = 0;
+    for (turnTo(heading); heading < 360 && std::abs(std::abs(bearing()) - 20) > 1; turnTo(heading)) ++heading;
+    ASSERT_LT(heading, 360);
+
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "a rock in the way" : "a clear line");
+        turnTo(heading);
+        if (blocked) Object::Create("Rock", {-6, 0, 0}).Add<CapsuleCollider>(1.5f, 6);
+        game.RunSeconds(2);
+        const float turned = Angle(raider.object().Forward(), Euler(0, heading, 0) * kForward);
+        EXPECT_EQ(turned > 5, blocked) << turned;
+    }
 }
 
 TEST_F(SeaBattleTest, AVictoryPaysOnceAndIsSavedWithItsRewards) {

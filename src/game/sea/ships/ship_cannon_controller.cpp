@@ -79,7 +79,15 @@ void ShipCannonController::Fire() {
 
 bool ShipCannonController::CanShoot(Vec3 targetPos) const {
     const Vec3 way = Flat(targetPos - object().Position());
-    return Angle(object().Forward(), way) < shootingAngle && !Physics::Raycast(object().Position(), way, Length(way));
+    if (Angle(object().Forward(), way) >= shootingAngle) return false;
+    // The way ends inside the target's hull, and may begin inside this ship's own: neither stands in it.
+    const auto isInTheWay = [this](const RayHit& hit) {
+        const Object& struck = hit.collider->object();
+        const bool isOwnShip = ship_ && struck.IsWithin(ship_->object());
+        const bool isTarget = ship_ && ship_->target && struck.IsWithin(*ship_->target);
+        return !isOwnShip && !isTarget;
+    };
+    return std::ranges::none_of(Physics::RaycastAll(object().Position(), way, Length(way)), isInTheWay);
 }
 
 void CannonRangeIndicator::OnStart() {

@@ -33,7 +33,7 @@ public:
     Ref<Animator> animator;
     ItemPtr cannonInstance;  ///< Only on the player's ship.
 
-    /// Whether the place lies inside the arc with nothing in between.
+    /// Whether the place lies inside the arc with nothing in between but the two ships.
     bool CanShoot(Vec3 targetPos) const;
 
 private:
