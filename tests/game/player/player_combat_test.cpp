@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data/item_data.h"
+#include "game/core/data/resources_data.h"
 #include "game/core/data/tags.h"
 #include "game/player/character/player.h"
 #include "game/player/display/weapon_ui_controller.h"
@@ -129,6 +130,14 @@ TEST(PlayerCombat, HoldsFireWhenTooCloseOrShortOfAFullLoad) {
     EXPECT_TRUE(game.Logged("Not enough ammo: need 3, but have 2"));
     EXPECT_EQ(game.Count("Shells"), 2);
     EXPECT_EQ(enemy.Health, 1000);
+
+    // A gun that has lost its barrels fires nothing, and so spends nothing.
+    for (Object* barrel : game.Hero().weaponGo.shootPoint) barrel->SetName("Plugged");
+    game.Hero().weaponGo.shootPoint.clear();
+    game->resourcesData->AddResourceAmount("Shells", 1);
+    game.RunSeconds(1.5f);
+    EXPECT_TRUE(game.Logged("Shoot point is missing."));
+    EXPECT_EQ(game.Count("Shells"), 3);
 }
 
 TEST(PlayerCombat, WeaponDisplayFollowsTheFight) {

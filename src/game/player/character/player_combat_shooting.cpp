@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -84,8 +82,9 @@ void PlayerCombat::PerformRangedShot() {
     const int barrels = static_cast<int>(player->weaponGo.shootPoint.size());
     const bool hasProjectile = player->HasEquippedGun() && gun->baseItemData->ammoPrefab;
 
-    const bool isLoaded = SpendAmmo(std::max(barrels, 1));
-    if (isLoaded && hasProjectile && barrels > 0) return Fire(gun);
+    // Ammunition goes only into a shot that can leave the gun.
+    const bool isLoaded = hasProjectile && barrels > 0 && SpendAmmo(barrels);
+    if (isLoaded) return Fire(gun);
     Log::Warning("[Shoot] Shot cancelled. Reason: {}{}{}", isLoaded ? "" : "No ammo / prefab. ",
                  hasProjectile ? "" : "Bullet prefab is null. ", barrels > 0 ? "" : "Shoot point is missing.");
 }
