@@ -28,6 +28,18 @@ Path WithSuffix(Path path, std::string_view suffix) {
     return path += suffix;
 }
 
+/// A link, so that the file is never missing and nothing is copied. Where none can be made, there is no previous
+/// version until the next write: that is no worse than before.
+void KeepAsPrevious(const Path& path) {
+    std::error_code error;
+    // A file that was set aside has left its previous version as the latest sound one.
+    if (!fs::exists(path, error)) return;
+    const Path previous = PreviousOf(path);
+    fs::remove(previous, error);
+    fs::create_hard_link(path, previous, error);
+    if (error) fs::copy_file(path, previous, error);
+}
+
 }  // namespace
 
 bool FileExists(const Path& path) {
@@ -48,7 +60,7 @@ Result<std::string> ReadFile(const Path& path, size_t maxBytes) {
 }
 
 // There is no sync to disk: saves happen in the middle of play, several a second, and a sync can take many frames.
-Status WriteFile(const Path& path, std::string_view contents) {
+Status WriteFile(const Path& path, std::string_view contents, Kept kept) {
     const Path draft = WithSuffix(path, ".tmp");
     std::ofstream file(draft, std::ios::binary);
     if (!file) return Describe("write", path, LastError());
@@ -56,11 +68,23 @@ Status WriteFile(const Path& path, std::string_view contents) {
     file.close();
 
     std::error_code error = file ? std::error_code() : LastError();
+    if (file && kept == Kept::Previous) KeepAsPrevious(path);
     if (file) fs::rename(draft, path, error);
     if (file && !error) return {};
     std::error_code ignored;
     fs::remove(draft, ignored);
     return Describe("write", path, error);
+}
+
+Path PreviousOf(const Path& path) {
+    return WithSuffix(path, ".prev");
+}
+
+Status RestorePrevious(const Path& path) {
+    const Result<std::string> text = ReadFile(PreviousOf(path));
+    const Status status = text ? WriteFile(path, *text) : Failure{text.Error()};
+    if (status) Log::Warning("{} was read from the version before its latest write.", path.string());
+    return status;
 }
 
 Status CreateFolder(const Path& path) {

@@ -18,8 +18,18 @@ bool FileExists(const Path& path);
 /// The whole of a regular file.
 Result<std::string> ReadFile(const Path& path, size_t maxBytes = kMaxTextFileBytes);
 
-/// Replaces a file whole, by writing beside it and renaming: whatever goes wrong, the old file is kept.
-Status WriteFile(const Path& path, std::string_view contents);
+/// What is kept of the file that a write replaces.
+enum class Kept { Nothing, Previous };
+
+/// Replaces a file whole, by writing beside it and renaming: whatever goes wrong, the old file is kept. With
+/// `Kept::Previous`, the file that it replaces stays as `PreviousOf(path)`, for when the new one comes to harm.
+Status WriteFile(const Path& path, std::string_view contents, Kept kept = Kept::Nothing);
+
+/// Where the version of a file before its latest write is kept.
+Path PreviousOf(const Path& path);
+
+/// Puts the previous version of a file that has been set aside in its place.
+Status RestorePrevious(const Path& path);
 
 /// Creates a folder and any that are missing above it.
 Status CreateFolder(const Path& path);

@@ -61,6 +61,28 @@ TEST(Files, DamagedFilesAreSetAsideWithoutLosingEarlierOnes) {
     EXPECT_THAT(engine.Errors(), ElementsAre(testing::HasSubstr("days.json"), testing::HasSubstr("days.json")));
 }
 
+TEST(Files, ADamagedRecordIsReadFromItsPreviousVersion) {
+    TestEngine engine;
+    const TempFolder folder;
+    const Path path = folder.Path() / "days.json";
+    ASSERT_TRUE(SaveRecord(path, std::vector<int>{1}));
+    ASSERT_TRUE(SaveRecord(path, std::vector<int>{1, 2}));
+    ASSERT_TRUE(WriteFile(path, "[1,2,"));
+    std::vector<int> days;
+    EXPECT_TRUE(LoadRecord(path, days));
+    EXPECT_THAT(days, ElementsAre(1));
+    EXPECT_EQ(*ReadFile(path), "[1]");
+    EXPECT_EQ(*ReadFile(folder.Path() / "days.json.bad"), "[1,2,");
+
+    // With nothing sound to recover it from, it is as good as missing.
+    ASSERT_TRUE(WriteFile(path, "[3,"));
+    ASSERT_TRUE(WriteFile(PreviousOf(path), "[4,"));
+    days = {5};
+    EXPECT_FALSE(LoadRecord(path, days));
+    EXPECT_THAT(days, ElementsAre(5));
+    EXPECT_FALSE(FileExists(path) || FileExists(PreviousOf(path)));
+}
+
 /// Nests as deeply, and holds as many entries, as it is made to.
 struct Nest {
     std::string name;
@@ -113,7 +135,12 @@ TEST(Settings, SurviveARestartAndFallBackWhenDamaged) {
     engine.Restart();
     EXPECT_EQ(Settings::GetInt("Seen", 1), 0);
 
+    // Damaged, they lose their last change; damaged with the version before it, they are gone.
     ASSERT_TRUE(WriteFile(engine.DataFolder() / "settings.json", "[{"));
+    engine.Restart();
+    EXPECT_EQ(Settings::GetInt("Seen", 1), 5);
+    ASSERT_TRUE(WriteFile(engine.DataFolder() / "settings.json", "[{"));
+    ASSERT_TRUE(WriteFile(engine.DataFolder() / "settings.json.prev", "[{"));
     engine.Restart();
     EXPECT_EQ(Settings::GetInt("Seen", 1), 1);
 }

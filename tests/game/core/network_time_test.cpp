@@ -245,6 +245,18 @@ TEST_F(DailyRewards, ADayToComeIsDrawnFainterThanOneThatIsClaimed) {
     EXPECT_LT(ShowingOfReward(Manager(), 2), ShowingOfReward(Manager(), 1));
 }
 
+TEST_F(DailyRewards, ADamagedRecordCostsNoMoreThanItsLastClaim) {
+    ClaimableDays();
+    Claim(1);
+    ComeBackAfter(24h);
+    ClaimableDays();
+    Claim(2);
+    game.Quit();
+    ASSERT_TRUE(WriteFile(game.DataFolder() / "DailyRewardData.json", R"({"lastClaimDate":)"));
+    ComeBackAfter(24h);
+    EXPECT_THAT(ClaimableDays(), ElementsAre(2, 3));
+}
+
 TEST_F(DailyRewards, AReplyWithoutAUsableTimeFailsAndTheNextOpeningTriesAgain) {
     const std::vector<std::string> bodies{"", "{}", R"({"dateTime":"soon"})", std::string(100'000, '['),
                                           R"({"year":2031,"dateTime":"2031-03-09T12:00:00.1234567"})"};

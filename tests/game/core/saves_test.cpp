@@ -70,17 +70,28 @@ TEST(Saves, OnlyATrueFirstLaunchOrAnEmptyInventoryBringsTheStarterItemsBack) {
     EXPECT_EQ(game->inventoryData->itemInstances.size(), 2u);
 }
 
-TEST(Saves, ADamagedFileIsSetAsideAndCostsNothingElse) {
+TEST(Saves, ADamagedFileIsSetAsideAndCostsNoMoreThanItsLastWrite) {
     TestGame game(PreparedSave{.resources = {{"Wood", 30}}, .money = 50});
+    game->gameData->money = 60;
+    game->saveController->SaveGameData();
     const std::string halfGood = R"({"money":999,"currentWorldLevel":"four"})";
+    // The clean exit writes the file once more, and the one before it is kept.
     game.OverwriteSave("gameData.json", halfGood);
     game.Launch();
+    EXPECT_EQ(game->gameData->money, 60);
+    EXPECT_THAT(game.SavedText("gameData.json"), HasSubstr(R"("money":60,)"));
+    EXPECT_EQ(game.SavedText("gameData.json.bad"), halfGood);
 
+    // With no sound version to recover it from, it costs only itself.
+    game.OverwriteSave("gameData.json", halfGood);
+    game.OverwriteSave("gameData.json.prev", "{");
+    game.ClearLog();
+    game.Launch();
     EXPECT_EQ(game->gameData->money, 0);
     EXPECT_TRUE(game->gameData->inventoryUnlocked && game->gameData->perksUnlocked && game->gameData->waveUnlocked);
     EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), 30);
-    EXPECT_EQ(game.SavedText("gameData.json.bad"), halfGood);
-    EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("gameData.json")));
+    EXPECT_EQ(game.SavedText("gameData.json.2.bad"), halfGood);
+    EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("gameData.json"), HasSubstr("gameData.json.prev")));
 }
 
 TEST(Saves, AValueOutOfBoundsOrOfNoKnownKindCostsOnlyItself) {
@@ -142,11 +153,13 @@ TEST(Saves, TheWipeTakesOnlyTheSaveFolders) {
     const char* kept[] = {"Saves/Buildings/Old/Mill.json", "Saves/notes.txt", "DailyRewardData.json"};
     ASSERT_TRUE(CreateFolder(game.SavePath("Buildings/Old")));
     for (const char* name : kept) ASSERT_TRUE(WriteFile(game.DataFolder() / name, "{}"));
-    for (const char* name : {"Buildings/Mill.json", "questData.json"})
-        ASSERT_TRUE(WriteFile(game.SavePath(name), "{}"));
+    // A wiped file must not come back from the version before it.
+    const char* wiped[] = {"Buildings/Mill.json", "questData.json", "questData.json.prev"};
+    for (const char* name : wiped) ASSERT_TRUE(WriteFile(game.SavePath(name), "{}"));
 
-    EXPECT_EQ(SaveSystem::DeleteAllData(), 2);
+    EXPECT_EQ(SaveSystem::DeleteAllData(), 3);
     for (const char* name : kept) EXPECT_TRUE(FileExists(game.DataFolder() / name)) << name;
+    for (const char* name : wiped) EXPECT_FALSE(FileExists(game.SavePath(name))) << name;
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST(Tutorial, ADamagedRecordNeverCostsTheOtherSaves) {
 TEST(Tutorial, ADamagedGameStateKeepsJustWhatTheTasksHadUnlocked) {
     TestGame game(PreparedSave{.tutorialTask = 11});
     game.OverwriteSave("gameData.json", "{oops");
+    game.OverwriteSave("gameData.json.prev", "{oops");
     game.Launch();
     EXPECT_TRUE(game->gameData->inventoryUnlocked && game->gameData->axeUnlocked);
     EXPECT_FALSE(game->gameData->perksUnlocked || game->gameData->waveUnlocked);

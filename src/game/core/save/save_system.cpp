@@ -29,7 +29,7 @@ Unsaved& Pending() {
 
 Status WriteText(const Path& path, std::string_view text) {
     Status status = CreateFolder(path.parent_path());
-    if (status) status = WriteFile(path, text);
+    if (status) status = WriteFile(path, text, Kept::Previous);
     return status;
 }
 
@@ -173,7 +173,12 @@ int SaveSystem::DeleteJsonsIn(const Path& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->path().extension() == ".json" && FileExists(entry->path())) files.push_back(entry->path());
+        const Path& path = entry->path();
+        // The versions before the latest go too, or a wiped file would come back from its own.
+        const bool isPrevious = PreviousOf(path.parent_path() / path.stem()) == path;
+        if ((path.extension() == ".json" || (isPrevious && path.stem().extension() == ".json")) && FileExists(path)) {
+            files.push_back(path);
+        }
     }
     int deleted = 0;
     for (const Path& file : files) deleted += std::filesystem::remove(file, error) ? 1 : 0;

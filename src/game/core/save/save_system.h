@@ -29,7 +29,8 @@ struct Scrolls_Scriptable;
 struct WaveData;
 
 /// Knows the layout of the save folder, and reads or writes one file at a time, whole and at once.
-/// A damaged file is logged and set aside, and then counts as missing.
+/// Each write keeps the file that it replaces as its previous version. A damaged file is logged and set aside, and its
+/// previous version read instead; without a sound one, it counts as missing.
 ///
 /// A write that fails keeps its text, which is read in the file's place and written again, in the order of the
 /// writes, before the next write that is asked for; so a return home does not undo what the disk would not take.
