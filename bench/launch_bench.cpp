@@ -9,15 +9,18 @@
 #include "content/sounds/catalogue.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/settings.h"
 #include "tests/support/test_engine.h"
 
 namespace tide {
 namespace {
 
-/// A first launch on an empty folder, with every frame of the title drawn, up to the first picture of the island.
+/// A launch on an empty folder, with every frame of the title drawn, up to the first picture of the island. The player
+/// has seen the intro before, as whoever has lost the saves of an earlier game.
 void Launch(benchmark::State& state) {
     for (auto _ : state) {
         TestEngine engine({.draws = true, .sounds = true});
+        Settings::SetInt("IsFirstLaunch", 0);
         if (const Status launched = LaunchGame(); !launched) return state.SkipWithError(launched.Error().c_str());
         while (Scenes::Active().name != "GameScene") {
             engine.RunFrames();

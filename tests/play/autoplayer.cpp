@@ -28,7 +28,13 @@ void Autoplayer::Launch(std::string_view scene) {
     const Status launched = LaunchGame(scene);
     Expect(static_cast<bool>(launched), launched.Error());
     const std::string_view destination = scene.empty() ? "GameScene" : scene;
-    WaitUntil(fmt::format("the scene {}", destination), [&] { return Scenes::Active().name == destination; });
+    const auto hasArrived = [&] { return Scenes::Active().name == destination; };
+    if (scene.empty()) {
+        WaitUntil("the intro or the home island", [&] { return hasArrived() || Scenes::Active().name == "Intro"; });
+        if (hasArrived() || !skipsIntro) return;
+        Tap("Skip");
+    }
+    WaitUntil(fmt::format("the scene {}", destination), hasArrived);
 }
 
 void Autoplayer::Expect(bool holds, std::string_view what) const {

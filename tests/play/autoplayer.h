@@ -33,8 +33,10 @@ public:
     std::function<void(std::string_view name)> onShot;
 
     /// Starts the game on whatever the data folder holds, quitting first if it is running. By way of the title, it
-    /// returns on the home island; a named scene is opened directly.
+    /// returns on the home island, having tapped through the intro of a first launch unless `skipsIntro` is off, in
+    /// which case it returns as the intro begins. A named scene is opened directly.
     void Launch(std::string_view scene = {});
+    bool skipsIntro = true;
     /// Seconds played over all launches.
     double SecondsPlayed() { return Device().GetClock().Seconds(); }
 

@@ -38,7 +38,10 @@ await() {
 # The window is centred, 24 pixels from the top of the screen.
 click() { xdotool mousemove "$1" "$(($2 + 24))" click 1; }
 measure() { import -window root miff:- | convert - -crop 540x960+0+24 +repage "$@" info:; }
-is_on_island() { grep -q "GAME SCENE LOADED" verbose.txt && (($(measure -format %k) > 1000)); }
+# is_on_island LOG
+is_on_island() { grep -q "GAME SCENE LOADED" "$1" && (($(measure -format %k) > 1000)); }
+# The intro, with its skip, which the whole window is.
+shows_intro() { grep -q "intro.skip" verbose.txt && (($(measure -format %k) > 1000)); }
 shows_settings() {
     local cream
     cream=$(measure -fuzz 6% -fill black +opaque '#FFFAE8' -fill white -opaque '#FFFAE8' -format '%[fx:round(100*mean)]')
@@ -62,7 +65,10 @@ rm spoiled/assets/data/items.json
 refuses "items.json" spoiled/tidehold --data-dir data
 
 "$game" --data-dir data --local-time --verbose 2>verbose.txt &
-await "the island" is_on_island
+await "the intro of a first launch" shows_intro
+grep -q "GAME SCENE LOADED" verbose.txt && fail "the island came before the intro was over"
+click 270 480
+await "the island" is_on_island verbose.txt
 shows_settings && fail "the settings were open before the click"
 await "the settings window" opens_settings
 
@@ -70,4 +76,11 @@ rm -f data/Saves/gameData.json
 kill -TERM $!
 wait $! || fail "the game did not quit cleanly"
 [[ -s data/Saves/gameData.json ]] || fail "quitting did not save"
+
+# A later launch goes straight to the island.
+"$game" --data-dir data --local-time --verbose 2>again.txt &
+await "the island on a later launch" is_on_island again.txt
+grep -q "intro.skip" again.txt && fail "the intro played again"
+kill -TERM $!
+wait $! || fail "the game did not quit cleanly the second time"
 echo "The window draws, answers and quits."

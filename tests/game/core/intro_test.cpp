@@ -7,6 +7,8 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/tags.h"
 #include "game/core/intro/intro_controller.h"
@@ -83,6 +85,23 @@ TEST_F(Intro, TheShipBreaksUpOnceAndOnlyOnGround) {
     ship->parentGo->Get<BoxCollider>()->SetEnabled(true);
     Touch(tags::kGround);
     EXPECT_EQ(FindAllNamed("Flotsam(Clone)").size(), ship->destroyedParts.size());
+}
+
+TEST(IntroLaunch, OnlyAFirstLaunchPlaysItAndItsSkipGoesHome) {
+    TestEngine engine;
+    const auto isShowing = [](std::string_view scene) { return [scene] { return Scenes::Active().name == scene; }; };
+    ASSERT_TRUE(LaunchGame());
+    ASSERT_TRUE(engine.RunUntil(isShowing("Intro")));
+    engine.RunSeconds(3);
+    FindNamed("Skip")->Get<Button>()->onClick.Raise();
+    EXPECT_TRUE(engine.RunUntil(isShowing("GameScene")));
+
+    for (int launch = 0; launch < 2; ++launch) {
+        engine.Restart();
+        ASSERT_TRUE(LaunchGame());
+        EXPECT_TRUE(engine.RunUntil([] { return Scenes::Active().buildIndex > 0; }));
+        EXPECT_EQ(Scenes::Active().name, "GameScene");
+    }
 }
 
 TEST(IntroSettings, APlayerWhoSwitchedTheSoundOffHearsNothing) {

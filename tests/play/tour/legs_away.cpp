@@ -74,7 +74,8 @@ void TourOpening(Tour& tour) {
     player.RunFrames(2);
     player.Shot("title");
 
-    player.Launch("Intro");
+    // A first launch plays the intro.
+    player.WaitUntil("the intro", [] { return Scenes::Active().name == "Intro"; });
     while (Scenes::Active().name == "Intro") {
         player.Wait(1.5f);
         player.Shot("intro");

@@ -17,6 +17,9 @@ class GamePlayController : public Component {
 public:
     /// The one controller that is kept; null in a scene that has none.
     static GamePlayController* Find();
+    /// Whether the game has never yet reached the home island here: nothing is saved, and no controller has ever
+    /// started.
+    static bool IsFirstLaunch();
 
     CurrentScene currentScene = CurrentScene::Base;
     bool enemiesDefeated = false;

@@ -62,6 +62,10 @@ std::vector<ItemPtr> ItemsOfKind(const InventoryData& inventory, CraftItemType k
 
 }  // namespace
 
+bool GamePlayController::IsFirstLaunch() {
+    return Settings::GetInt(kFirstLaunchSetting, kNeverSet) != 0 && !SaveSystem::HasSavedFiles();
+}
+
 void GamePlayController::InitializeInventory() {
     *inventoryData = SaveSystem::LoadInventoryData();
     const bool hasItems = !inventoryData->itemInstances.empty();

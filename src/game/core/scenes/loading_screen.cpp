@@ -48,6 +48,12 @@ std::string LoadingScreen::GetScenePath() const {
         case CurrentScene::Dungeon: return PathAtLevel(game->dungeonScenes, game->gameData->currentDungeonLevel);
         case CurrentScene::SeaBattle: return PathAtLevel(game->seaScenes, game->gameData->currentSeaLevel);
         case CurrentScene::Intro: return PathOfBuildIndex(kIntroBuildIndex);
+        case CurrentScene::LoadingScreen: {
+            // A new player sees the intro first, and is then taken home by the intro's own window.
+            const bool introNext =
+                Scenes::Active().buildIndex != kIntroBuildIndex && GamePlayController::IsFirstLaunch();
+            return PathOfBuildIndex(introNext ? kIntroBuildIndex : kHomeBuildIndex);
+        }
         default: return PathOfBuildIndex(kHomeBuildIndex);
     }
 }

@@ -17,7 +17,8 @@ class Slider;
 class LoadingScreen : public Component {
 public:
     Ref<Slider> loadingSlider;
-    /// What to load next. A window that starts as `LoadingScreen` boots the home island by itself.
+    /// What to load next. A window that starts as `LoadingScreen` boots the game by itself: the intro on a first
+    /// launch, and the home island after it or on any later launch.
     CurrentScene sceneType = CurrentScene::Base;
     Ref<Animator> animator;
     Ref<GamePlayController> gamePlayController;
