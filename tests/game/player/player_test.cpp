@@ -101,7 +101,7 @@ TEST(Player, DiesOnceInMidFightAndIsRevivedAtHome) {
 }
 
 TEST(Player, NeitherTheBagNorAPerkPointRaisesTheDead) {
-    HeroGame game({.money = 100, .carried = {"IronSword"}});
+    HeroGame game({.carried = {"IronSword"}, .money = 100});
     Player& hero = game.Hero();
     hero.HitDamage(100 + hero.currentDefence);
     ASSERT_FALSE(hero.alive);
