@@ -39,9 +39,9 @@ void EnemyIslandScript::OnStart() {
 
 /// Looks every frame, so that the island is cleared the moment that the display counts its last target down.
 Routine EnemyIslandScript::WatchForClear() {
-    const Player& hero = *gamePlayController->player;
+    const Ref<Player> hero = gamePlayController->player;
     for (;; co_await NextFrame()) {
-        if (!hero.alive) co_return;
+        if (!hero || !hero->alive) co_return;
         std::erase_if(enemyObjects, [](const Ref<Object>& target) { return HasFallen(target); });
         if (enemyObjects.empty()) break;
     }
