@@ -15,13 +15,16 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/scene/find.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/button.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/inventory_data.h"
@@ -29,8 +32,19 @@
 #include "game/core/save/save_controller.h"
 #include "game/core/save/save_system.h"
 #include "game/core/scenes/scenes_controller.h"
+#include "game/economy/buildings/building_upgrade_ui.h"
+#include "game/economy/inventory/item_details_window.h"
+#include "game/economy/trade/inventory_ui.h"
+#include "game/economy/trade/store_manager.h"
+#include "game/player/army/bots_upgrader.h"
 #include "game/player/data/army_data.h"
+#include "game/quests/chain/quest_complete_listener.h"
+#include "game/quests/chain/quest_manager.h"
+#include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
+#include "game/sea/harbor/cannon_manager_ui.h"
+#include "game/sea/harbor/ship_manager_ui.h"
+#include "tests/game/economy/island_fixture.h"
 #include "tests/support/holdings.h"
 #include "tests/support/test_game.h"
 
@@ -128,6 +142,46 @@ protected:
         ExpectProgress(game, 0);
     }
 
+    /// Plays `move` in a child that is killed as soon as it has replaced its `writes`-th file, and leaves the files
+    /// as the kill found them in `dataFolder`. False when the move made fewer writes.
+    static bool KillAfterWrites(const Path& dataFolder, int writes, const std::function<void(TestGame&)>& prepare,
+                                const std::function<void(TestGame&)>& move) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            IslandGame game({.dataFolder = dataFolder});
+            game.Launch();
+            prepare(game);
+            ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            raise(SIGSTOP);
+            move(game);
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) return ADD_FAILURE() << "the move could not be prepared", false;
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        bool entering = true;
+        for (int renames = 0, signal = 0;;) {
+            ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+            waitpid(child, &status, 0);
+            if (!WIFSTOPPED(status)) return false;
+            signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+            if (signal != 0 || std::exchange(entering, !entering)) continue;
+            // A file is replaced when the text written beside it is renamed over it.
+            user_regs_struct registers{};
+            ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+            const auto call = static_cast<long>(registers.orig_rax);
+            const bool renamed = call == SYS_rename || call == SYS_renameat || call == SYS_renameat2;
+            if (renamed && static_cast<long>(registers.rax) == 0 && ++renames == writes) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                return true;
+            }
+        }
+    }
+
     /// Without its capabilities, root is bound by permissions like any other user.
     static void DropCapabilities() {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -188,6 +242,114 @@ TEST_F(SaveSafety, AGameKilledWhileSavingFindsEveryFileWhole) {
     game.Launch();
     ExpectProgress(game, progress.saved);
     munmap(page, sizeof(Progress));
+}
+
+/// How many of an item the player owns, in the bag and on the ships.
+int Holding(const TestGame& game, std::string_view name) {
+    int count = 0;
+    const auto isNamed = [name](const ItemPtr& item) { return IsFitted(item) && item->baseItemData->itemName == name; };
+    for (const ItemPtr& item : game->inventoryData->itemInstances) count += isNamed(item);
+    for (const ShipPtr& ship : game->playerShipsData->ownedShips)
+        count += std::ranges::count_if(ship->equippedCannons, isNamed);
+    return count;
+}
+
+// Each move is killed after each of its writes in turn. What moves may then be found on both sides, never on neither.
+TEST_F(SaveSafety, AKillBetweenTheWritesOfAMoveNeverLosesWhatMoves) {
+    const auto fitting = [](TestGame& game) -> CannonManagerUI& {
+        return *game->harborPanel->Get<ShipManagerUI>()->cannonManagerUI;
+    };
+    const auto store = [](TestGame& game) -> StoreManager& { return *game->weaponStore->Get<StoreManager>(); };
+    const auto pick = [](const InventoryUI& grid, std::string_view name) {
+        for (SlotButton* slot : grid.contentGrid->GetAllInChildren<SlotButton>()) {
+            if (slot->Item()->baseItemData->itemName == name) return slot->button->onClick.Raise();
+        }
+        ADD_FAILURE() << "no " << name << " to pick";
+    };
+    const auto money = [](const TestGame& game) { return game->resourcesData->GetResourceAmount("money"); };
+    const int squadLevel = [&] {
+        TestGame game({.dataFolder = folder.Path()});
+        game.Launch();
+        return game->armyData->healthLevel;
+    }();
+    struct Move {
+        const char* name;
+        std::function<void(TestGame&)> prepare, move;
+        std::function<bool(TestGame&)> isWhole;
+    };
+    const Move moves[] = {
+        {"a cannon that takes the place of another",
+         [&](TestGame& game) {
+             game->inventoryData->AddItem(
+                 std::make_shared<ItemInstance>(*game->allItemsData->GetItemByName("SwivelGun")));
+             game->saveController->SaveInventoryData();
+             fitting(game).Open(game->playerShipsData->GetEquippedShip());
+         },
+         [&](TestGame& game) { fitting(game).InstallCannon(game.Owned("SwivelGun"), 0); },
+         [](TestGame& game) { return Holding(game, "IronCannon") == 1 && Holding(game, "SwivelGun") == 1; }},
+        {"a cannon that a quest fits in the place of another",
+         [](TestGame& game) {
+             ItemData_Scriptable& gun = *game->allItemsData->GetItemByName("SwivelGun");
+             game->inventoryData->AddItem(std::make_shared<ItemInstance>(gun));
+             game->saveController->SaveInventoryData();
+             auto& listener = Object::Create("Listener").Add<QuestCompleteListener>();
+             listener.action = QuestCompleteListener::CompleteAction::EquipCannonToShip;
+             listener.cannonToEquip = &gun;
+             listener.preferredSlotIndex = 0;
+         },
+         [](TestGame&) { QuestManager::OnQuestCompletedStatic().Raise({.questID = "any"}); },
+         [](TestGame& game) { return Holding(game, "IronCannon") == 1 && Holding(game, "SwivelGun") == 1; }},
+        {"a cannon taken off", [&](TestGame& game) { fitting(game).Open(game->playerShipsData->GetEquippedShip()); },
+         [&](TestGame& game) { fitting(game).RemoveCannon(0); },
+         [](TestGame& game) { return Holding(game, "IronCannon") == 1; }},
+        {"a hammer bought",
+         [&](TestGame& game) {
+             game->resourcesData->SetResourceAmount("money", 100);
+             game->saveController->SaveResources();
+             store(game).object().SetActive(true);
+             game.RunFrames();
+             pick(*store(game).shopInventoryUI, "StoneHammer");
+         },
+         [&](TestGame& game) { store(game).detailsWindow->tradeButton->onClick.Raise(); },
+         [&](TestGame& game) { return money(game) == 100 || game.Owned("StoneHammer"); }},
+        {"a rifle sold",
+         [&](TestGame& game) {
+             store(game).object().SetActive(true);
+             game.RunFrames();
+             pick(*store(game).playerInventoryUI, "Rifle");
+         },
+         [&](TestGame& game) { store(game).detailsWindow->tradeButton->onClick.Raise(); },
+         [&](TestGame& game) { return money(game) > 0 || game.Owned("Rifle"); }},
+        {"a sawmill upgraded",
+         [](TestGame& game) {
+             for (const char* name : {"Board", "Stone", "Ironplate"}) game->resourcesData->SetResourceAmount(name, 50);
+             game->saveController->SaveResources();
+             BuildingUpgradeUI::Instance()->Show(*IslandGame::Site("Sawmill").buildingData, {});
+         },
+         [](TestGame&) { BuildingUpgradeUI::Instance()->upgradeButton->onClick.Raise(); },
+         [](TestGame& game) {
+             return game->resourcesData->GetResourceAmount("Board") == 50 ||
+                    IslandGame::Site("Sawmill").buildingData->buildingLevel > 0;
+         }},
+        {"a stronger squad",
+         [](TestGame& game) {
+             game->gameData->money = 1000;
+             game->saveController->SaveGameData();
+         },
+         [](TestGame& game) { game->armyUpgrade->Get<BotsUpgrader>()->UpgradeButton("Health"); },
+         [&](TestGame& game) { return game->gameData->money == 1000 || game->armyData->healthLevel > squadLevel; }},
+    };
+    for (const Move& move : moves) {
+        for (int writes = 1;; ++writes) {
+            const TempFolder run;
+            fs::copy(folder.Path(), run.Path(), fs::copy_options::recursive);
+            if (!KillAfterWrites(run.Path(), writes, move.prepare, move.move)) break;
+            TestGame game({.dataFolder = run.Path()});
+            game.Launch();
+            EXPECT_TRUE(move.isWhole(game)) << move.name << ", killed after " << writes << " writes";
+            EXPECT_THAT(FaultInHoldings(), IsEmpty()) << move.name;
+        }
+    }
 }
 
 TEST_F(SaveSafety, AKillInTheMiddleOfARefitLeavesTheCannonInOnePlace) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/data/item_instance.h"
 
 namespace tide {
 
@@ -57,6 +58,10 @@ public:
 
     void SaveTutorialData();
     void SaveShips();
+    /// Writes a ship that has taken `fitted` from the bag and given it `displaced`, either of which may be none. The
+    /// file that gains a cannon is written before the one that loses it, so that a kill in between leaves a cannon in
+    /// both, which loading mends, and never in neither.
+    void SaveRefit(const ItemPtr& fitted, const ItemPtr& displaced);
 
 private:
     void OnCreate() override;

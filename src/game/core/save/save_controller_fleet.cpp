@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "game/core/controller/game_play_controller.h"
@@ -10,6 +11,17 @@ namespace tide {
 
 void SaveController::SaveShips() {
     SaveSystem::SaveShipsData(*gamePlayController->playerShipsData);
+}
+
+void SaveController::SaveRefit(const ItemPtr& fitted, const ItemPtr& displaced) {
+    if (displaced) {
+        // The bag's file takes the displaced cannon while it still holds the one that is fitted in its place.
+        InventoryData both = *gamePlayController->inventoryData;
+        if (fitted && std::ranges::count(both.itemInstances, fitted) == 0) both.AddItem(fitted);
+        SaveSystem::SaveInventoryData(both);
+    }
+    SaveShips();
+    if (fitted) SaveInventoryData();
 }
 
 void SaveController::LoadShipsData() {

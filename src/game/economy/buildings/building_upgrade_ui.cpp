@@ -104,8 +104,11 @@ void BuildingUpgradeUI::Upgrade() {
     for (const UpgradeResourceCost& cost : step->requiredResources) {
         gamePlayController_->resourcesData->AddResourceAmount(cost.resourceName, -cost.amount);
     }
+    ++building.buildingLevel;
+    // The building is written before the payment, so that a kill in between cannot take the one without the other.
+    gamePlayController_->saveController->SaveSelectedBuildingData(building);
     gamePlayController_->saveController->SaveResources();
-    QuestEvents::RaiseBuildingBuilt(building, ++building.buildingLevel);
+    QuestEvents::RaiseBuildingBuilt(building, building.buildingLevel);
     Log::Info("✅ {} upgraded to Level {}", building.buildingName, building.buildingLevel);
     Show(building, currentIcon_);
     gamePlayController_->saveController->SaveBuildingsData();

@@ -95,8 +95,11 @@ void InventoryUI::Confirm(const ItemPtr& item, int quantity, int unitPrice) {
     RefreshUI();
     if (!traded) return;
     gamePlayController->soundManager->MoneyBill();
-    gamePlayController->saveController->SaveResources();
-    gamePlayController->saveController->SaveInventoryData();
+    // The side that gains is written first, so that a kill in between cannot take the goods and the price both.
+    SaveController& saves = *gamePlayController->saveController;
+    if (isShop) saves.SaveInventoryData();
+    saves.SaveResources();
+    if (!isShop) saves.SaveInventoryData();
     OnTraded.Raise();
 }
 
@@ -108,11 +111,14 @@ bool InventoryUI::Sell(const ItemPtr& item, int quantity, int unitPrice) {
         quantity = std::min(quantity, store.GetResourceAmount(definition.itemName));
         if (quantity <= 0) return false;
         store.AddResourceAmount(definition.itemName, -quantity);
-    } else if (!gamePlayController->RemoveOwnedItem(item)) {
-        return false;
+        store.AddResourceAmount("money", Total(quantity, unitPrice));
+        return true;
     }
+    if (std::ranges::count(gamePlayController->inventoryData->itemInstances, item) == 0) return false;
+    // Giving the item up writes the bag at once, so the price is written before.
     store.AddResourceAmount("money", Total(quantity, unitPrice));
-    return true;
+    gamePlayController->saveController->SaveResources();
+    return gamePlayController->RemoveOwnedItem(item);
 }
 
 bool InventoryUI::Buy(const ItemInstance& item, int quantity, int unitPrice) {

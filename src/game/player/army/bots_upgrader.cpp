@@ -57,6 +57,7 @@ void Promote(Tier& tier, int level, std::initializer_list<Tier> steps) {
 
 void BotsUpgrader::UpgradeButton(std::string_view upgradeButton) {
     ArmyData& army = *gamePlayController->armyData;
+    bool bought = false;
     for (const Offer& offer : {kHealth, kDamage, kArmor, kCount}) {
         if (offer.name != upgradeButton || !offer.CanBuy(army, gamePlayController->gameData->money)) continue;
         gamePlayController->CountMoney(army.*offer.cost);
@@ -64,11 +65,13 @@ void BotsUpgrader::UpgradeButton(std::string_view upgradeButton) {
         army.*offer.level += 1;
         army.*offer.cost += kCostRise;
         gamePlayController->soundManager->TowerUpgrade();
-        gamePlayController->saveController->SaveGameData();
+        bought = true;
     }
     SetData();
+    // What was bought is written before the money that paid for it.
     gamePlayController->saveController->SavePlayerStats();
     gamePlayController->saveController->SaveArmyData();
+    if (bought) gamePlayController->saveController->SaveGameData();
 }
 
 void BotsUpgrader::SetData() {

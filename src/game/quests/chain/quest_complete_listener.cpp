@@ -81,15 +81,15 @@ void QuestCompleteListener::EquipCannon() const {
     const std::optional<int> slot = ship->HasSlot(preferredSlotIndex) ? preferredSlotIndex : ship->FirstEmptySlot();
     if (!slot) return Log::Warning("[QuestCompleteListener] На корабле нет свободных слотов для пушки.");
 
-    if (const ItemPtr& displaced = ship->equippedCannons[*slot]; IsFitted(displaced)) {
+    ItemPtr displaced = IsFitted(ship->equippedCannons[*slot]) ? ship->equippedCannons[*slot] : nullptr;
+    if (displaced) {
         displaced->isEquipped = false;
         inventory.AddItem(displaced);
     }
     inventory.RemoveItem(cannon->uniqueID);
     ship->equippedCannons[*slot] = cannon;
     cannon->isEquipped = true;
-    game->saveController->SaveShips();
-    game->saveController->SaveInventoryData();
+    game->saveController->SaveRefit(cannon, displaced);
     Log::Info("✅ Пушка '{}' установлена в слот {} корабля.", cannon->baseItemData->itemName, *slot);
 }
 

@@ -100,12 +100,15 @@ void CannonManagerUI::InstallCannon(ItemPtr cannonItem, int targetSlot) {
     Log::Info("[CannonManagerUI] Установка пушки {} в слот {}", NameOf(cannonItem), targetSlot);
     if (!currentShip_->HasSlot(targetSlot)) return Log::Warning("❌ Неверный индекс слота.");
 
-    if (const ItemPtr& old = currentShip_->equippedCannons[targetSlot]; IsFitted(old)) {
+    ItemPtr old = currentShip_->equippedCannons[targetSlot];
+    if (IsFitted(old)) {
         Log::Info("[CannonManagerUI] Слот {} занят — пушка {} будет возвращена в инвентарь", targetSlot, NameOf(old));
         inventory.AddItem(old);
+    } else {
+        old = nullptr;
     }
     inventory.RemoveItem(cannonItem->uniqueID);
-    PutInSlot(cannonItem, targetSlot);
+    PutInSlot(cannonItem, targetSlot, old);
 }
 
 void CannonManagerUI::RemoveCannon(int slotIndex) {
@@ -115,16 +118,14 @@ void CannonManagerUI::RemoveCannon(int slotIndex) {
     Log::Info("[CannonManagerUI] Снята пушка: {}", NameOf(cannon));
     cannon->isEquipped = false;
     gamePlayController->inventoryData->AddItem(cannon);
-    PutInSlot(nullptr, slotIndex);
+    PutInSlot(nullptr, slotIndex, cannon);
 }
 
-void CannonManagerUI::PutInSlot(const ItemPtr& cannon, int slotIndex) {
+void CannonManagerUI::PutInSlot(const ItemPtr& cannon, int slotIndex, const ItemPtr& displaced) {
     currentShip_->SetCannon(cannon, slotIndex);
     activeSlots_[slotIndex]->SetCannon(cannon);
     gamePlayController->soundManager->CannonInstallRemove();
-    // The file that gains the cannon goes first: a kill in between then leaves it in both, which loading mends.
-    if (cannon) gamePlayController->saveController->SaveShips();
-    Save();
+    gamePlayController->saveController->SaveRefit(cannon, displaced);
     RefreshInventory();
 }
 

@@ -54,7 +54,7 @@ private:
     void OnCreate() override;
 
     void FitInFirstEmptySlot(const ItemPtr& cannon);
-    void PutInSlot(const ItemPtr& cannon, int slotIndex);
+    void PutInSlot(const ItemPtr& cannon, int slotIndex, const ItemPtr& displaced);
     void Save();
 
     ShipPtr currentShip_;
