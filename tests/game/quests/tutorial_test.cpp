@@ -9,6 +9,7 @@
 #include "game/core/data/game_data.h"
 #include "game/core/data/resources_data.h"
 #include "game/core/localization/localization_manager.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/save/save_system.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/economy/buildings/buildings_manager.h"
@@ -55,17 +56,50 @@ TEST(Tutorial, ADamagedRecordNeverCostsTheOtherSaves) {
         SCOPED_TRACE(damage);
         TestGame game(PreparedSave{.resources = {{"Wood", 30}}});
         game.OverwriteSave("tutorialData.json", damage);
+        std::filesystem::remove(game.SavePath("tutorialData.json.prev"));
         game.Launch();
         EXPECT_FALSE(Progress(game).tutorialIsActive);
-        const std::string resources = game.SavedText("resources.json");
-        EXPECT_THAT(resources, HasSubstr(":30"));
+        EXPECT_THAT(game.SavedText("resources.json"), HasSubstr(":30"));
+    }
+}
 
-        // Without the quests' file, nothing tells how far it had come.
-        game.OverwriteSave("tutorialData.json", damage);
+/// In the second chapter there is no record of the quests yet, and the tutorial's own must be told from the others.
+TEST(Tutorial, ADamagedRecordResumesWhereTheOtherFilesShowItStood) {
+    struct Case {
+        PreparedSave save;
+        bool perks = false;
+        int resumesAt;
+    };
+    const Case cases[] = {
+        {{.onSale = {"Wreck"}, .tutorialTask = 6}, false, 6},
+        {{.carried = {"StoneAxe"}, .openAreas = {0, 1, 2}, .built = {"WorkBench"}, .tutorialTask = 13}, false, 13},
+        {{.carried = {"StoneAxe", "StonePickaxe"},
+          .openAreas = {0, 1, 2, 3},
+          .built = {"WorkBench"},
+          .tutorialTask = 17},
+         false,
+         16},
+        {{.openAreas = {0, 1, 2, 3, 4}, .built = {"WorkBench"}, .tutorialTask = 19}, true, 19},
+    };
+    for (const auto& [save, perks, resumesAt] : cases) {
+        SCOPED_TRACE(resumesAt);
+        PreparedSave played = save;
+        played.resources = {{"Wood", 30}};
+        TestGame game(played);
+        game->gameData->experienceUnlocked = game->gameData->perksUnlocked = perks;
+        game->gameData->axeUnlocked = false;
+        game->saveController->SaveGameData();
         std::filesystem::remove(game.SavePath("questData.json"));
+        game.OverwriteSave("tutorialData.json", "{oops");
+        std::filesystem::remove(game.SavePath("tutorialData.json.prev"));
         game.Launch();
+
         EXPECT_TRUE(Progress(game).tutorialIsActive);
-        EXPECT_EQ(*ReadFile(game.DataFolder() / "Saves.backup1/resources.json"), resources);
+        EXPECT_EQ(Progress(game).tutorialIndex, resumesAt);
+        EXPECT_EQ(Progress(game).CurrentPart()->partIndex, 2);
+        EXPECT_THAT(game.SavedText("tutorialData.json"), HasSubstr(fmt::format(R"("tutorialIndex":{},)", resumesAt)));
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("Wood"), 30);
+        EXPECT_THAT(game.SavedText("resources.json"), HasSubstr(":30"));
     }
 }
 

@@ -48,14 +48,17 @@ void SaveController::RunLoadChain() {
     LoadPerksData();
     LoadArmyData();
     LoadSpentMaterial();
-    LoadTutorialData();
-    if (!hadGameData) RestoreUnlocks();
+    const bool hadTutorial = LoadTutorialData();
+    if (!hadGameData && hadTutorial) RestoreUnlocks();
     LoadScrollsData();
     LoadWaveData();
     LoadInventoryData();
     LoadShipsData();
     LoadBuildingsData();
     LoadPurchases();
+    // A tutorial whose record is lost is told from the others, which have all been read by now.
+    if (!hadTutorial) ResumeLostTutorial();
+    if (!hadGameData && !hadTutorial) RestoreUnlocks();
 
     if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();
     if (gamePlayController->experienceController) gamePlayController->experienceController->CountExperience();

@@ -78,7 +78,10 @@ private:
     void LoadPerksData();
     void LoadArmyData();
     void LoadSpentMaterial();
-    void LoadTutorialData();
+    /// False when the record was damaged beyond repair on the first home island: it is then `ResumeLostTutorial`'s.
+    bool LoadTutorialData();
+    /// Sets the tutorial at the first task that the other records do not show done.
+    void ResumeLostTutorial();
     /// Gives a fresh game state what the tutorial has unlocked so far.
     void RestoreUnlocks();
     void LoadScrollsData();

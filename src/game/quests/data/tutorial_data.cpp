@@ -1,6 +1,7 @@
 #include "game/quests/data/tutorial_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/storage/fields.h"
 #include "game/core/data/game_data.h"
@@ -39,6 +40,27 @@ TutorialData TutorialData::Ended() {
     TutorialData data = AtTask(kFinalTask);
     data.tutorialIsActive = false;
     return data;
+}
+
+TutorialData TutorialData::ShownBy(const TutorialTraces& traces) {
+    if (traces.tutorialEnded) return Ended();
+    const auto opened = [&traces](size_t area) { return area < traces.areasOpened.size() && traces.areasOpened[area]; };
+    // Tasks in their order, each with whether what it leaves behind is there.
+    const std::pair<int, bool> doneTasks[] = {
+        {5, traces.chapterOnePassed},
+        {6, opened(0)},
+        {8, traces.workbenchBuilt},
+        {9, traces.axeOwned},
+        {10, opened(1)},
+        {12, opened(2)},
+        {13, traces.pickaxeOwned},
+        {15, opened(3)},
+        {17, traces.perksUnlocked},
+        {18, opened(4)},
+    };
+    int next = 0;
+    for (const auto& [task, done] : doneTasks) next = done ? task + 1 : next;
+    return next == 0 ? NewGame() : AtTask(next);
 }
 
 const TutorialParts_Data* TutorialData::CurrentPart() const {

@@ -31,6 +31,18 @@ struct TutorialParts {
     void Describe(Fields& fields);
 };
 
+/// What the other saves show of the tutorial's progress, for when its own record is lost.
+struct TutorialTraces {
+    bool chapterOnePassed = false;  ///< The ship lies wrecked, or the bag is open.
+    /// Grid areas that have been cleared or opened, by index.
+    std::vector<bool> areasOpened;
+    bool workbenchBuilt = false;
+    bool axeOwned = false;
+    bool pickaxeOwned = false;
+    bool perksUnlocked = false;
+    bool tutorialEnded = false;  ///< The waves have come, or the quests have begun.
+};
+
 /// How far the tutorial has come; this is its save record.
 struct TutorialData {
     bool tutorialIsActive = false;
@@ -41,6 +53,8 @@ struct TutorialData {
     /// As it is when `task` is the next to be played.
     static TutorialData AtTask(int task);
     static TutorialData Ended();
+    /// At the first task that the traces do not show done: a task is done when a later one's traces are there.
+    static TutorialData ShownBy(const TutorialTraces& traces);
 
     /// Null when every chapter has been passed.
     const TutorialParts_Data* CurrentPart() const;
