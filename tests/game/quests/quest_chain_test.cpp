@@ -16,10 +16,12 @@
 #include "game/economy/grid/grid_unlocker.h"
 #include "game/player/character/player.h"
 #include "game/player/enemies/enemy_script.h"
+#include "game/player/progression/experience_controller.h"
 #include "game/quests/chain/quest_events.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/chain/quest_ui.h"
 #include "game/quests/data/quest_data.h"
+#include "game/sea/data/fleet.h"
 #include "tests/support/test_game.h"
 
 namespace tide {
@@ -125,6 +127,50 @@ TEST(QuestChain, StartsAtTheFirstQuestOnlyWithoutAFile) {
     std::filesystem::remove(game.SavePath("questData.json"));
     game.Launch();
     EXPECT_EQ(game.Current(), "sawmill");
+}
+
+/// With nothing to recover its file from, the chain goes on from what the rest of the save shows, and what may have
+/// been paid already is not paid again.
+TEST(QuestChain, ADamagedRecordResumesFromWhatTheGameShowsAndPaysNothingTwice) {
+    const auto damage = [](QuestGame& game) {
+        game.OverwriteSave("questData.json", R"({"currentQuestID": "sco)");
+        std::filesystem::remove(game.SavePath("questData.json.prev"));
+        game.Launch();
+    };
+    const auto experience = [](QuestGame& game) {
+        return game->experienceController->experienceData.currentExperience;
+    };
+
+    // After the whole campaign.
+    {
+        PreparedSave finished{.level = 12, .ship = "gull", .spareShips = {"petrel", "albatross"}};
+        QuestGame done(finished.WithFinishedIsland());
+        const int doneExperience = experience(done);
+        damage(done);
+        EXPECT_EQ(done.Current(), "");
+        EXPECT_EQ(done->playerShipsData->ownedShips.size(), 3u);
+        EXPECT_EQ(experience(done), doneExperience);
+        EXPECT_FALSE(done->taskCompletedPanel->IsActive());
+    }
+
+    // At the scouts: the mill stands and the hammer is made, but nothing shows whether the boards were brought.
+    QuestGame scouts(
+        {.resources = {{"Stone", 2}}, .carried = {"StoneHammer"}, .built = {"Sawmill"}, .quest = "scouts"});
+    const int scoutsExperience = experience(scouts);
+    damage(scouts);
+    EXPECT_EQ(scouts.Current(), "boards");
+    scouts.Quests().UpdateProgress(CollectResource, "Board", 8);
+    EXPECT_EQ(scouts.Current(), "scouts");
+    EXPECT_EQ(scouts->resourcesData->GetResourceAmount("Stone"), 2);
+    EXPECT_EQ(experience(scouts), scoutsExperience);
+    // Also after a restart; the tower, which has not been built, is the first that certainly pays.
+    scouts.Launch();
+    ASSERT_EQ(scouts.Current(), "scouts");
+    scouts.Quests().UpdateProgress(KillEnemies, "Brawler", scouts.Quests().currentQuest->requiredAmount);
+    EXPECT_EQ(scouts.Current(), "tower");
+    EXPECT_EQ(scouts->resourcesData->GetResourceAmount("Board"), 0);
+    QuestEvents::RaiseBuildingBuilt(*scouts.Quests().currentQuest->requiredBuilding, 1);
+    EXPECT_EQ(experience(scouts), scoutsExperience + 40);
 }
 
 TEST(QuestChain, ACannonThatIsAlreadyFittedCountsAsOwned) {

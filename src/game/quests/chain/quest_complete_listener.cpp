@@ -1,5 +1,7 @@
 #include "game/quests/chain/quest_complete_listener.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "game/core/controller/game_play_controller.h"
@@ -104,6 +106,26 @@ void QuestCompleteListener::AddShip() const {
     if (forceEquipNewShip || (equipIfNoEquipped && !fleet.GetEquippedShip())) fleet.Equip(ship);
     game->saveController->SaveShips();
     Log::Info("✅ Игрок получил корабль: {} (ID: {}).", type->shipName, type->shipID);
+}
+
+std::optional<bool> QuestCompleteListener::HasDone() const {
+    GamePlayController* game = GamePlayController::Find();
+    if (!game) return std::nullopt;
+    switch (action) {
+        case CompleteAction::AddShipToPlayer: {
+            const ShipData_Scriptable* type = shipToAdd ? shipToAdd : game->shipDatabase->GetShipByID(shipIDToAdd);
+            const auto isOfType = [type](const ShipPtr& ship) { return ship && ship->baseShipData == type; };
+            if (type) return std::ranges::any_of(game->playerShipsData->ownedShips, isOfType);
+            return std::nullopt;
+        }
+        case CompleteAction::UnlockScroll:
+            return std::ranges::any_of(scrollsToUnlock, [](const Scrolls_Scriptable* scroll) {
+                const ItemData_Scriptable* item = scroll ? scroll->craftType.itemReference : nullptr;
+                const auto note = item ? SaveSystem::PathOf(save_files::ScrollNote(item->_ID)) : std::nullopt;
+                return note && FileExists(*note);
+            });
+        default: return std::nullopt;
+    }
 }
 
 void QuestCompleteListener::CloseWindows() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
 
     std::vector<Ref<Object>> windowsToClose;
     std::vector<Scrolls_Scriptable*> scrollsToUnlock;
+
+    /// Whether what this has done can be seen in the game: the ship is owned, the scroll's note is saved. None for
+    /// what leaves nothing to tell by.
+    std::optional<bool> HasDone() const;
 
 private:
     void OnEnable() override;

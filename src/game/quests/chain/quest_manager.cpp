@@ -65,10 +65,13 @@ void QuestManager::OnStart() {
 
 void QuestManager::Resume() {
     QuestSaveData saved;
+    const bool existed = FileExists(*SaveSystem::PathOf(save_files::kQuest));
     if (!SaveSystem::LoadQuestData(saved)) {
+        if (existed) return ResumeLostChain();
         Log::Info("ℹ questData.json не найден → первый запуск");
         return StartFirstQuest();
     }
+    paidBefore_ = std::move(saved.paidBefore);
     Log::Info("📝 Загружен questData.json: currentQuestID='{}'", saved.currentQuestID);
     if (saved.currentQuestID.empty()) return Log::Info("✅ Все квесты завершены → ничего не запускаем");
 
@@ -119,6 +122,9 @@ void QuestManager::CompleteQuest() {
 }
 
 void QuestManager::GiveRewards(const QuestData_Scriptable& quest) {
+    if (std::erase(paidBefore_, quest.questID) > 0) {
+        return Log::Info("[QuestManager] «{}» may have paid already, and pays nothing now.", quest.questID);
+    }
     if (quest.rewardExp > 0) gamePlayController->experienceController->AddExperience(quest.rewardExp);
     if (quest.rewardItem) {
         gamePlayController->resourcesData->AddResourceAmount(quest.rewardItem->itemName, quest.rewardItemCount);
@@ -138,7 +144,8 @@ Routine QuestManager::ShowReward(const QuestData_Scriptable* quest, RoutineHandl
 void QuestManager::SaveProgress() const {
     SaveSystem::SaveQuestData(QuestSaveData{.currentQuestID = currentQuest ? currentQuest->questID : "",
                                             .currentProgress = currentProgress,
-                                            .finishedAll = !currentQuest});
+                                            .finishedAll = !currentQuest,
+                                            .paidBefore = paidBefore_});
 }
 
 void QuestManager::ShowProgress(int progress, int max) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ private:
 
     // The chain.
     void Resume();
+    /// For a record that is damaged with nothing to recover it from.
+    void ResumeLostChain();
+    /// Whether the game shows the quest's end: true or false, or none when it cannot tell.
+    std::optional<bool> ShowsDone(const QuestData_Scriptable& quest) const;
     void CompleteQuest();
     void GiveRewards(const QuestData_Scriptable& quest);
     Routine ShowReward(const QuestData_Scriptable* quest, RoutineHandle earlier);
@@ -107,6 +112,7 @@ private:
     void TryShowArrowForCurrentQuest() const;
     Routine AutoPeekAtCurrentMissionTarget(float holdSeconds);
 
+    std::vector<std::string> paidBefore_;  ///< As saved.
     std::set<std::string> scenesRun_;
     std::set<std::string> scenesCompleted_;
     Ref<GridUnlocker> currentGridUnlocker_;

@@ -1,5 +1,7 @@
 // Preparing the world for a quest, when it starts, when it is resumed, and after each scene load.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "engine/storage/enum_names.h"
@@ -9,7 +11,9 @@
 #include "game/core/scenes/scenes_controller.h"
 #include "game/core/travel/scenes_timer_script.h"
 #include "game/economy/buildings/buildings_manager.h"
+#include "game/economy/data/building_data.h"
 #include "game/economy/grid/grid_unlocker.h"
+#include "game/quests/chain/quest_complete_listener.h"
 #include "game/quests/chain/quest_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/tutorial/tutorial_script.h"
@@ -27,6 +31,54 @@ const GridData* FindArea(int index) {
 }
 
 }  // namespace
+
+/// The chain is walked from its start: every quest before the last that the game shows done is done, and none from the
+/// first that it shows undone. Those between may have paid already, and are played again without paying.
+void QuestManager::ResumeLostChain() {
+    std::vector<const QuestData_Scriptable*> chain;
+    for (const QuestData_Scriptable* quest = questDatabase->allQuests.empty() ? nullptr : &questDatabase->allQuests[0];
+         quest && std::ranges::count(chain, quest) == 0; quest = quest->nextQuest) {
+        chain.push_back(quest);
+    }
+    size_t resumed = 0;
+    for (size_t index = 0; index < chain.size(); ++index) {
+        if (ShowsDone(*chain[index]) == true) resumed = index + 1;
+    }
+    paidBefore_.clear();
+    for (size_t index = resumed; index < chain.size() && ShowsDone(*chain[index]) != false; ++index) {
+        paidBefore_.push_back(chain[index]->questID);
+    }
+    Log::Warning("[QuestManager] questData.json was lost; the chain goes on at «{}».",
+                 resumed < chain.size() ? chain[resumed]->questID : "");
+    if (resumed < chain.size()) return StartQuest(*chain[resumed]);
+    currentQuest = nullptr;
+    currentProgress = 0;
+    SaveProgress();
+    ShowProgress(0, 0);
+}
+
+std::optional<bool> QuestManager::ShowsDone(const QuestData_Scriptable& quest) const {
+    const Building_Scriptable* building = quest.requiredBuilding;
+    switch (quest.questType) {
+        case BuildStructure:
+            if (building) return building->buildingUnlocked;
+            break;
+        case UpgradeBuilding:
+            if (building) return building->buildingLevel >= quest.requiredLevel;
+            break;
+        case UnlockArea:
+            if (const GridData* area = quest.useGridUnlocker ? FindArea(quest.gridIndexToUnlock) : nullptr) {
+                return area->gridUnlocked;
+            }
+            break;
+        default: break;
+    }
+    for (const QuestCompleteListener* listener : object().GetAllInChildren<QuestCompleteListener>(Among::All)) {
+        if (listener->questIDFilter != quest.questID) continue;
+        if (const std::optional<bool> done = listener->HasDone()) return done;
+    }
+    return std::nullopt;
+}
 
 void QuestManager::TryActivateQuestObjects() {
     Log::Info("Current quest type is {} Current quest building scriptable is {}", EnumName(currentQuest->questType),

@@ -144,6 +144,7 @@ void QuestSaveData::Describe(Fields& fields) {
     fields("currentQuestID", currentQuestID);
     fields("currentProgress", currentProgress, kAmount);
     fields("finishedAll", finishedAll);
+    fields("paidBefore", paidBefore);
 }
 
 }  // namespace tide

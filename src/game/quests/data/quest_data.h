@@ -101,6 +101,9 @@ struct QuestSaveData {
     std::string currentQuestID;  ///< Empty once the chain is finished.
     int currentProgress = 0;
     bool finishedAll = false;
+    /// Quests that may have paid already, before a damaged record was told from the rest of the save: they complete
+    /// without paying again.
+    std::vector<std::string> paidBefore{};
 
     void Describe(Fields& fields);
 };
