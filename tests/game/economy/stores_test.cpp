@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/launch.h"
+#include "content/scenes/home/home_layout.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
@@ -89,23 +90,30 @@ TEST(Stores, TheSellSliderSnapsToWholeBatches) {
     EXPECT_EQ(store.currentGetCount, 0);
 }
 
-TEST(Stores, TheResourceStoreOnlyTakesWoodUntilTheTutorialIsFarEnough) {
-    IslandGame game;
-    ASSERT_TRUE(LaunchGame("Workshop"));
-    game.RunSeconds(1);
-    game->resourcesData->SetResourceAmount("Wood", 23);
-    TutorialScript::Counters().sellItem = SellItem::Wood;
-    const StoreScript& stall = *FindNamed("ResourceStall")->GetInChildren<StoreScript>();
-    stall.sphereCollider->SetEnabled(true);
+TEST(Stores, TheVillagesResourceStoreTakesOnlyWoodUntilTheTutorialIsFarEnough) {
+    IslandGame game(PreparedSave{.resources = {{"Wood", 23}}});
+    const auto isResourceStore = [](const StoreScript* store) {
+        return store->storeType == StoreScript::StoreType::ResourceStore;
+    };
+    const std::vector<StoreScript*> stations = FindAll<StoreScript>(Among::All);
+    const auto stall = std::ranges::find_if(stations, isResourceStore);
+    ASSERT_NE(stall, stations.end());
+    const Vec3 pad = (*stall)->object().Position();
+    // It can be walked to from where the hero wakes up.
+    game->player->navMeshAgent->SetDestination(pad);
+    game->player->navMeshAgent->SetStopped(false);
+    ASSERT_TRUE(game.RunUntil([&] { return game->store->IsActive(); }, 30));
+    EXPECT_TRUE(game->store->Get<ResourceStore>());
+    EXPECT_EQ(game.Stock("Wood"), 23);
 
-    game.StandAt(stall.object().Position(), 3);
+    game->store->SetActive(false);
+    game->tutorialScript->tutorialSavedData.tutorialIndex = 6;
+    TutorialScript::Counters().sellItem = SellItem::Wood;
+    game.StandAt(home::kStart, 0.5f);
+    game.StandAt(pad, 3);
     EXPECT_EQ(game.Stock("Wood"), 3);
     EXPECT_EQ(TutorialScript::Counters().taskCollected, 20);
     EXPECT_FALSE(game->store->IsActive());
-
-    game->tutorialScript->tutorialSavedData.tutorialIndex = 7;
-    game.RunSeconds(0.2f);
-    EXPECT_TRUE(game->store->IsActive());
 }
 
 TEST(Warehouse, EachUnitIsCreditedOnce) {

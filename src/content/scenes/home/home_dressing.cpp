@@ -96,8 +96,6 @@ void DressOpenLand(Object& parent) {
     PlaceProp(parent, Crab(), {-0.4f, 0, -17.6f}, 160);
     PlaceProp(parent, Crab(), {7.6f, 0, -16.4f}, 220);
     PlaceProp(parent, LostAnchor(), {-7.2f, 0, -15.4f}, 20, 0.8f);
-    PlaceProp(parent, Crates(), {-7.2f, 0, -7.2f}, 15);
-    PlaceProp(parent, Barrel(), {-7.5f, 0, -8.6f});
     PlaceProp(parent, Palm(1), {-7.6f, 0, -4.6f}, 200);
 
     PlaceProp(parent, Palm(2), {9.4f, 0, -6}, 330);

@@ -52,6 +52,8 @@ inline constexpr Vec3 kShelter{-5.3f, 0, -16};
 inline constexpr Vec3 kHidingBush{-2.9f, 0, -7.2f};
 inline constexpr std::array<Site, 2> kTowers{{{{6.8f, 0, -8.2f}, {3.8f, 0, -8.2f}}, {{5, 0, -17.6f}, {2, 0, -17.6f}}}};
 inline constexpr Site kTrap{{5, 0, -13}, {2.2f, 0, -13}};
+/// A trader's cart at the foot of the palms, served from the east.
+inline constexpr Site kResourceStore{{-7.4f, 0, -7.4f}, {-5.3f, 0, -7.6f}, 90};
 
 // The raiders sail up from the south, anchor east of the beach and leave the way they came.
 inline constexpr Vec3 kEvilShip{19, kSeaLevel, -55};

@@ -50,8 +50,8 @@ void KeepSitesClear(IslandPlan& plan) {
         plan.open.Circle(OnMap(site.zone), 2.6f).Circle(OnMap(site.position), 3);
     };
     for (const Site& site : kYards) clear(site);
-    for (const Site& site :
-         {kPlayerShip, kHarbor, kTowers[0], kTowers[1], kTrap, kDungeonPortal, kTravelPortal, kBridge}) {
+    for (const Site& site : {kPlayerShip, kHarbor, kTowers[0], kTowers[1], kTrap, kResourceStore, kDungeonPortal,
+                             kTravelPortal, kBridge}) {
         clear(site);
     }
     using Spots = std::span<const Vec3>;

@@ -1,10 +1,12 @@
 #include "content/scenes/home/home_village.h"
 
 #include "content/art/effects.h"
+#include "content/art/terrain/scenery.h"
 #include "content/prefabs/combat/defences.h"
 #include "content/prefabs/village/buildings.h"
 #include "content/prefabs/village/site_parts.h"
 #include "content/scenes/home/home_layout.h"
+#include "content/windows/kit/kit.h"
 #include "content/windows/village/village_windows.h"
 #include "engine/core/log.h"
 #include "engine/feedback/feedback_player.h"
@@ -84,6 +86,19 @@ void BuildCompletionEffect(Object& root) {
     Destroy(root, 4);
 }
 
+/// Stands from the first day, as the tutorial sells wood at it.
+void PlaceResourceStore(Object& parent) {
+    using namespace scenery;
+    const home::Site& site = home::kResourceStore;
+    Object& cart = parent.AddChild("ResourceStore", site.position);
+    PlaceProp(cart, Cart(), {}, site.heading);
+    PlaceProp(cart, Crates(), {-0.2f, 0, 1.6f}, 15);
+    PlaceProp(cart, Barrel(), {0.2f, 0, -1.5f});
+    AddStorePad(parent, StoreScript::StoreType::ResourceStore, "store", site.zone);
+    Object& sign = AddBubble(cart, "Sign", {0, 2.6f, 0}, {190, 44});
+    AddLabel(sign, "store.resources", Filling({10, 4}), kBodyText.OneLine());
+}
+
 }  // namespace
 
 void PlaceVillage() {
@@ -105,6 +120,7 @@ void PlaceVillage() {
         }
     }
     AddBuildingUpgradeWindow(root);
+    PlaceResourceStore(root);
 }
 
 }  // namespace tide

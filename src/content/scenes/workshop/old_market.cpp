@@ -20,46 +20,11 @@
 #include "game/economy/legacy/bridges_controller.h"
 #include "game/economy/legacy/buy_zone_script.h"
 #include "game/economy/production/item_generator.h"
-#include "game/economy/stores/resource_store.h"
 
 namespace tide {
 namespace {
 
 using namespace village;
-
-void AddSellRange(ResourceStore& store, Object& parent) {
-    Object& range = AddColumn(parent, "Range", Sized(0, 120), 10);
-    Object& scale = AddRow(range, "Scale", Sized(0, 48));
-    store.minSellCount = AddText(scale, "Least", Sized(44, 40), kHeadingText);
-    store.rangeSlider = AddSlider(scale, "Amount", Sized(0, 48));
-    store.maxSellCount = AddText(scale, "Most", Sized(44, 40), kHeadingText);
-    Object& deal = AddRow(range, "Deal", Sized(0, 52));
-    AddIcon(deal, "Wood", Sized(48, 48));
-    store.currentSellCount = AddText(deal, "Given", Sized(70, 44), kTitleText);
-    AddIcon(deal, "Money", Sized(48, 48));
-    store.getResourceCount = AddText(deal, "Gained", Sized(70, 44), kTitleText);
-    store.rangePanel = range;
-    range.SetActive(false);
-}
-
-Object& AddResourceStoreWindow(Object& parent) {
-    const Window window = AddWindow(parent, "ResourceStore", {.titleKey = "building.TradeStore", .size = {460, 380}});
-    ResourceStore& store = window.root.Add<ResourceStore>();
-    Object& tabs = AddRow(window.body, "Tabs", TopStrip(60));
-    store.sellPanelButton = AddButton(tabs, "SellTab", Sized(0, 60), {.key = "market.sell", .tone = Tone::Wood});
-    store.buyPanelButton = AddButton(tabs, "BuyTab", Sized(0, 60), {.key = "market.buy", .tone = Tone::Wood});
-    store.sellPanelButton->onClick.Subscribe(&store, [&store] { store.ChangePanel("Sell"); });
-    store.buyPanelButton->onClick.Subscribe(&store, [&store] { store.ChangePanel("Buy"); });
-
-    const Placement page = Filling({0, 72, 0, 0});
-    store.buyPanel = AddLabel(window.body, "market.empty", page, kBodyText).object();
-    store.sellPanel = AddColumn(window.body, "Sell", page, 14);
-    AddButton(*store.sellPanel, "SellWood", Sized(220, 64), {.key = "item.Wood", .icon = "Wood"})
-        .onClick.Subscribe(&store, [&store] { store.ShowSellRange(23, 5, 2); });
-    AddSellRange(store, *store.sellPanel);
-    store.ChangePanel("Sell");
-    return window.root;
-}
 
 Button& AddWorldButton(Object& parent, std::string name, Vec3 place, std::string icon) {
     Object& canvas = AddWorldCanvas(parent, name + "Sign", place, {60, 60});
@@ -183,9 +148,8 @@ void PlaceOldMarket(Vec3 site) {
     Object& stall = market.AddChild("ResourceStall", {-2.4f, 0, 5});
     MakeBuilding(stall, TradeStoreMesh());
     AddStorePad(stall, StoreScript::StoreType::ResourceStore, "store");
-    Object& window = AddResourceStoreWindow(market);
-    GamePlayController::Find()->store = window;
     // Early in the tutorial the pad only takes the hero's wood, so the window has a button too.
+    Object& window = *GamePlayController::Find()->store;
     AddWorldButton(stall, "OpenResourceStore", {1.3f, 3.6f, 0}, "store").onClick.Subscribe(&window, [&window] {
         window.SetActive(true);
     });

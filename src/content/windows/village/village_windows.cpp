@@ -115,6 +115,7 @@ void AddVillageStores(GamePlayController& game) {
         if (!status) Log::Error("{}", status.Error());
     }
     game.armorStore = AddArmorStoreWindow(game.object(), *game.armorData);
+    AddResourceStoreWindow(game);
 }
 
 void AddBuildingUpgradeWindow(Object& parent) {
