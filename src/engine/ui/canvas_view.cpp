@@ -109,6 +109,12 @@ void CanvasView::KeepWithin(Vec2 span) {
     if (onScreen.max.x > span.y) slide = std::min(slide, span.y - onScreen.max.x);
     const float anchor = Camera::Main().WorldToScreen(canvas_.object().Position()).x;
     slide = std::clamp(slide, anchor - onScreen.max.x, anchor - onScreen.min.x);
+    // Its point may leave the span and the screen, but the canvas stays whole on the screen, fading out as the point
+    // goes on.
+    const float screen = Input::ScreenSize().x;
+    if (width <= screen) slide = std::clamp(slide, -onScreen.min.x, screen - onScreen.max.x);
+    const float outside = std::max(span.x - anchor, anchor - span.y);
+    fade_ = Clamp01(1 - outside / width);
     // Facing the camera, the canvas's x runs evenly along the screen's.
     origin_ += right_ * (slide / width * size_.x);
 }
@@ -148,6 +154,7 @@ std::optional<Vec2> CanvasView::FromScreen(Vec2 screenPoint) const {
 LaidOut CanvasView::Root() const {
     LaidOut root{.object = &canvas_.object(), .size = size_};
     ApplyGroup(root);
+    if (purpose_ == Purpose::Drawing) root.tint.a *= fade_;
     if (purpose_ == Purpose::Drawing && canvas_.opacityAt) root.tint.a *= canvas_.opacityAt(ToScreen(Rect{{}, size_}));
     return root;
 }

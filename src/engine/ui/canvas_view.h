@@ -60,7 +60,7 @@ public:
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
 
 private:
-    /// Slides the canvas along its x until it lies within `span` of the screen's x.
+    /// Slides the canvas along its x until it lies within `span` of the screen's x, and wholly on the screen.
     void KeepWithin(Vec2 span);
     LaidOut Root() const;
     LaidOut Place(const LaidOut& parent, Object& child, const Rect* arranged) const;
@@ -70,6 +70,7 @@ private:
     Purpose purpose_;
     Vec2 size_;
     Vec3 origin_, right_, up_;
+    float fade_ = 1;  ///< Drawn at this opacity, as its point leaves the screen.
 };
 
 }  // namespace tide

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_view.h"
 #include "engine/ui/floating_joystick.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -178,7 +181,7 @@ TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) 
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointAndIsTappedThere) {
+TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointYetStaysWholeAndIsTappedThere) {
     static constexpr Vec2 kSpan{100, 440};
     Object& world = Object::Create("World");
     Object& sign = AddElement(world, "Sign", Sized(200, 60));
@@ -199,7 +202,23 @@ TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointAndIsTapped
     EXPECT_NEAR(standAt(kSpan.y - width / 2 + 10).max.x, kSpan.y, 0.1f);
     // Past the span, it goes no further than to have its edge at the point that it stands at.
     EXPECT_NEAR(standAt(60).min.x, 60, 0.1f);
-    EXPECT_NEAR(standAt(-30).min.x, -30, 0.1f);
+    // Nor is it ever cut by the screen's edge: it waits there, fading as its point leaves the span.
+    const auto opacity = [&canvas] {
+        float alpha = -1;
+        CanvasView(canvas, CanvasView::Purpose::Drawing).Walk([&alpha](const LaidOut& node) {
+            if (alpha < 0) alpha = node.tint.a;
+        });
+        return std::max(alpha, 0.0f);
+    };
+    const float screen = Input::ScreenSize().x;
+    EXPECT_NEAR(standAt(-30).min.x, 0, 0.1f);
+    EXPECT_NEAR(standAt(screen + 30).max.x, screen, 0.1f);
+    standAt(kSpan.x + 1);
+    EXPECT_EQ(opacity(), 1);
+    standAt(kSpan.x - width / 2);
+    EXPECT_NEAR(opacity(), 0.5f, 0.05f);
+    standAt(screen + width * 1.5f);
+    EXPECT_EQ(opacity(), 0);
 
     const Rect seen = standAt(60);
     Tap({seen.max.x - 5, seen.Center().y});

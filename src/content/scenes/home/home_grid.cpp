@@ -56,7 +56,7 @@ void PlaceNodes(Object& parent, int area) {
 
 void AddHealthCanvas(Object& area, Vec3 gate) {
     constexpr float kWidth = 150, kHeight = 26;
-    Object& canvas = AddWorldCanvas(area, "Canvas", gate + kUp * 4.4f, {kWidth, kHeight});
+    Object& canvas = KeepClearOfSides(AddWorldCanvas(area, "Canvas", gate + kUp * 4.4f, {kWidth, kHeight}));
     Slider& bar = AddBar(canvas, "Health", Sized(kWidth, kHeight), Tone::Gold);
     Text& text = AddBarText(bar, 19);
     bar.onValueChanged.Subscribe(&text,
