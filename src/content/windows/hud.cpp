@@ -129,7 +129,8 @@ Object& Hud(GamePlayController& game) {
 void AddDocks(Object& hud) {
     AddElement(hud, "LevelDock", Pinned(Pin::kTopLeft, {kMargin, -kMargin}, {190, 52}));
     AddElement(hud, "TaskDock", Pinned(Pin::kTop, {0, -72}, {470, 84}));
-    FitContent(AddColumn(hud, "StatusDock", Pinned(Pin::kTop, {0, -kBelowTask}, {300, 0}), 6));
+    // The icons of its bars stand out of them by up to 14 units as they pulse.
+    FitContent(AddColumn(hud, "StatusDock", Pinned(Pin::kTop, {0, -kBelowTask}, {300, 0}), 18));
     AddElement(hud, "WeaponDock", Pinned(Pin::kBottomLeft, {kMargin, 24}, {150, 150}));
 
     FitContent(AddColumn(hud, "Left", Pinned(Pin::kTopLeft, {kMargin, -kBelowTask}, {kButtonSize.x, 0}), 14));
@@ -184,7 +185,8 @@ Button& AddHudButton(GamePlayController& game, HudButton which) {
 Object& AddHudNotice(GamePlayController& game, std::string name, const std::string& titleKey, Tone tone, float height) {
     Object& notice = AddPanel(GetHudDock(game, HudDock::Status), std::move(name), Sized(300, height), Surface::Shade);
     notice.SetActive(false);
-    notice.Add<PopIn>(0.4f);
+    // Gently, since a bigger pop would swell over the resources beside it.
+    notice.Add<PopIn>(0.9f);
     Object& heading = AddImage(notice, "Heading", TopStrip(40), ButtonSprite(tone)).object();
     AddLabel(heading, titleKey, Filling({44, 2, 44, 8}), kLabelText.OneLine());
     return notice;
