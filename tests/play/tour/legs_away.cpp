@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "app/launch.h"
@@ -70,6 +72,10 @@ void PutToSea(Tour& tour) {
 void TourOpening(Tour& tour) {
     Autoplayer& player = tour.player;
     tour.Begin("opening");
+    // As on a first launch, which the settings of an earlier language would not be.
+    player.Quit();
+    std::filesystem::remove(player.DataFolder() / "settings.json");
+    player.Restart();
     player.Expect(static_cast<bool>(LaunchGame()), "the game to launch");
     player.RunFrames(2);
     player.Shot("title");
