@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "content/prefabs/nodes/nodes.h"
 #include "content/prefabs/pickups/drops.h"
 #include "engine/animation/animator.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/find.h"
 #include "game/core/data/game_data.h"
 #include "game/economy/nodes/resource_script.h"
@@ -75,16 +78,31 @@ TEST(Gathering, StopsForAnEnemy) {
 }
 
 TEST(Gathering, LeavingTheNodeEndsTheWork) {
-    HeroGame game({.worn = {"StoneAxe"}});
-    PlaceNode(game, TreePrefab(), kBeside);
-    const Object& axe = *game.Owned("StoneAxe")->itemModel;
-    ASSERT_TRUE(game.RunUntil([&] { return game.Combat().isCollecting && game.Hero().animator->IsInState("Chop"); }));
-    EXPECT_TRUE(axe.IsActive());
+    // Carried off, or walking away as a player does: the stick's push stops the swing before he is out of the zone.
+    const auto walkAway = [](HeroGame& game) {
+        const auto send = [&](InputEvent::Kind kind) {
+            game.Device().Send({.kind = kind, .key = InputEvent::Key::Down});
+        };
+        send(InputEvent::Kind::KeyDown);
+        const Vec3 start = game.Hero().object().Position();
+        EXPECT_TRUE(game.RunUntil([&] { return Distance(game.Hero().object().Position(), start) > 5; }, 5));
+        send(InputEvent::Kind::KeyUp);
+        game.RunSeconds(0.3f);
+    };
+    const auto carryAway = [](HeroGame& game) { game.MoveHeroTo(kOutOfReach); };
+    for (const auto& leave : {std::function<void(HeroGame&)>(carryAway), std::function<void(HeroGame&)>(walkAway)}) {
+        HeroGame game({.worn = {"StoneAxe"}});
+        PlaceNode(game, TreePrefab(), kBeside);
+        const Object& axe = *game.Owned("StoneAxe")->itemModel;
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.Combat().isCollecting && game.Hero().animator->IsInState("Chop"); }));
+        EXPECT_TRUE(axe.IsActive());
 
-    game.MoveHeroTo(kOutOfReach);
-    EXPECT_FALSE(game.Combat().isCollecting || game.Hero().currentResource);
-    EXPECT_FALSE(axe.IsActive());
-    EXPECT_FALSE(game.Hero().animator->IsInState("Chop"));
+        leave(game);
+        EXPECT_FALSE(game.Combat().isCollecting || game.Hero().currentResource);
+        EXPECT_FALSE(axe.IsActive());
+        EXPECT_FALSE(game.Hero().animator->IsInState("Chop"));
+    }
 }
 
 TEST(ResourceNode, HitsAtOnceNeverTakeMoreStagesThanThereAre) {

@@ -134,6 +134,7 @@ private:
     void BeginDestroying(Object& target);
     void CancelDestroy();
     void CancelCollecting();
+    void LeaveNode(const Object& zone);
     void TurnTo(const Object& target);
     Routine Turn(Quat rotation);
 

@@ -60,7 +60,7 @@ void PlayerCombat::OnTriggerExit(Collider& other) {
     if (!isDestroying || currentDestroyable_ != &zone) RemoveOnce(destroyableTargets_, other);
     if (ResourceScript::IsNodeTag(zone.Tag())) {
         RemoveOnce(resourceTargets_, other);
-        if (zone.GetInParent<ResourceScript>() == currentResource_) CancelCollecting();
+        if (currentResource_ && zone.GetInParent<ResourceScript>() == currentResource_) LeaveNode(zone);
     }
 }
 
@@ -164,6 +164,13 @@ void PlayerCombat::CancelCollecting() {
     player->DisableAllWeapons();
     Player::ResetAllAnimatorTriggers(animator_);
     animator_->SetTrigger("Idle");
+}
+
+void PlayerCombat::LeaveNode(const Object& zone) {
+    if (isCollecting) return CancelCollecting();
+    // Walking off stopped the swing, but left the tool in his hand and the node marked as his work.
+    currentResource_ = nullptr;
+    if (const ItemPtr tool = ToolFor(zone); tool && tool->itemModel) tool->itemModel->SetActive(false);
 }
 
 void PlayerCombat::OnChopHit() {
