@@ -40,6 +40,9 @@
 #include "game/player/data/army_data.h"
 #include "game/quests/chain/quest_complete_listener.h"
 #include "game/quests/chain/quest_manager.h"
+#include "game/quests/daily/daily_reward_data.h"
+#include "game/quests/daily/daily_reward_manager.h"
+#include "game/quests/daily/reward_container.h"
 #include "game/quests/data/quest_data.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/harbor/cannon_manager_ui.h"
@@ -266,6 +269,7 @@ TEST_F(SaveSafety, AKillBetweenTheWritesOfAMoveNeverLosesWhatMoves) {
         }
         ADD_FAILURE() << "no " << name << " to pick";
     };
+    const auto rewards = [](TestGame&) -> DailyRewardManager& { return *FindFirst<DailyRewardManager>(Among::All); };
     const auto money = [](const TestGame& game) { return game->resourcesData->GetResourceAmount("money"); };
     const int squadLevel = [&] {
         TestGame game({.dataFolder = folder.Path()});
@@ -338,6 +342,17 @@ TEST_F(SaveSafety, AKillBetweenTheWritesOfAMoveNeverLosesWhatMoves) {
          },
          [](TestGame& game) { game->armyUpgrade->Get<BotsUpgrader>()->UpgradeButton("Health"); },
          [&](TestGame& game) { return game->gameData->money == 1000 || game->armyData->healthLevel > squadLevel; }},
+        {"a daily reward claimed",
+         [&](TestGame& game) {
+             rewards(game).object().SetActive(true);
+             game.RunFrames(3);
+         },
+         [&](TestGame& game) { rewards(game).rewardsObject[0]->rewardButton->onClick.Raise(); },
+         [](TestGame& game) {
+             DailyRewardData claims;
+             LoadRecord(game.DataFolder() / "DailyRewardData.json", claims);
+             return claims.claimedDays.empty() || game->resourcesData->GetResourceAmount("wood") > 0;
+         }},
     };
     for (const Move& move : moves) {
         for (int writes = 1;; ++writes) {

@@ -131,11 +131,11 @@ void DailyRewardManager::ClaimReward(RewardData& reward) {
     reward.claimed = true;
     rewardData_.claimedDays.push_back(reward.day);
     rewardData_.lastClaimDate = DateTime::UtcNow();
-    if (const Status saved = SaveRecord(SavePath(), rewardData_); !saved) Log::Error("[DailyReward] {}", saved.Error());
-
-    DrawCell(reward, false);
+    // The reward is written before the claim, so that a kill in between cannot take the day without its reward.
     Grant(reward);
     gamePlayController->saveController->SaveResources();
+    if (const Status saved = SaveRecord(SavePath(), rewardData_); !saved) Log::Error("[DailyReward] {}", saved.Error());
+    DrawCell(reward, false);
     gamePlayController->soundManager->MissionComplete();
     Log::Info("Reward for Day {0} claimed.", reward.day);
 }
