@@ -44,6 +44,7 @@
 #include "game/quests/daily/daily_reward_manager.h"
 #include "game/quests/daily/reward_container.h"
 #include "game/quests/data/quest_data.h"
+#include "game/quests/tutorial/tutorial_script.h"
 #include "game/sea/data/fleet.h"
 #include "game/sea/harbor/cannon_manager_ui.h"
 #include "game/sea/harbor/ship_manager_ui.h"
@@ -450,6 +451,24 @@ TEST_F(SaveSafety, WhatIsEarnedWhileTheFolderIsReadOnlyIsWrittenOnceItCanBe) {
         EXPECT_TRUE(game.Owned("Bow"));
         EXPECT_EQ(game->armyData->armyCountLevel, squad) << "with the first save that could be made";
         EXPECT_FALSE(FindNamed("CannotSave"));
+    });
+    EXPECT_EQ(AwaitChild(child), 0);
+}
+
+TEST_F(SaveSafety, ATutorialStepThatTheDiskRefusedIsNotUndoneByTheReturnHome) {
+    const pid_t child = StartChild([&] {
+        DropCapabilities();
+        TestGame game({.dataFolder = folder.Path()});
+        game.Launch();
+        ChangeWriting(fs::perm_options::remove);
+        game->tutorialScript->tutorialSavedData.tutorialIndex = 30;
+        game->saveController->SaveTutorialData();
+        game->scenesController->GoToWorld();
+        game.FinishTrip();
+        game->scenesController->GoToBase();
+        game.FinishTrip();
+        EXPECT_EQ(game->tutorialScript->tutorialSavedData.tutorialIndex, 30);
+        ChangeWriting(fs::perm_options::add);
     });
     EXPECT_EQ(AwaitChild(child), 0);
 }

@@ -27,7 +27,8 @@ bool HasChapters(const TutorialData& record) {
 
 bool LoadWhole(const Path& path, TutorialData& record) {
     TutorialData saved;
-    if (!LoadRecord(path, saved)) return false;
+    // What the disk refused last is read in place of the file, as for any other record.
+    if (!SaveSystem::Load(save_files::kTutorial, saved)) return false;
     if (!HasChapters(saved)) {
         SetAside(path, "it has no chapters");
         saved = {};
