@@ -172,6 +172,16 @@ TEST(PlayerCombat, HacksAtWhatStandsBesideHimUntilItFalls) {
     }
 }
 
+TEST(PlayerCombat, HacksAtAWallWhileABreakableStandsNearerToHisSide) {
+    // He smashes at the wall, whose middle is nearer; the barrel's side is nearer to his hand.
+    HeroGame game({.worn = {"IronSword"}});
+    const Ref<EnemyType> wall = Place(WallPrefab(), game.At({0, 0, 0.9f})).Get<EnemyType>();
+    const Ref<EnemyType> barrel =
+        Place(BreakablePrefab(Breakable::Barrel), game.At({0.75f, 0, -0.6f})).Get<EnemyType>();
+    const auto stands = [](const Ref<EnemyType>& target) { return target && target->object().HasTag(tags::kEnemy); };
+    EXPECT_TRUE(game.RunUntil([&] { return !stands(wall) && !stands(barrel); }, 30));
+}
+
 TEST(PlayerCombat, ASmashIsOneBlow) {
     // A breakable takes the sword's damage; a crate, which has no blow of its own in the smash, the hero's attack.
     constexpr int kAttack = 3, kHealth = 400;

@@ -9,7 +9,6 @@
 #include "game/player/character/player_combat.h"
 #include "game/player/enemies/enemy_script.h"
 #include "game/player/enemies/enemy_type.h"
-#include "game/player/fixtures/destroyable_object.h"
 #include "game/player/progression/perks_controller.h"
 #include "game/player/progression/perks_manger.h"
 
@@ -46,7 +45,7 @@ void Player::MeleeAttack() {
     // The first beat of this swing may have just killed it.
     if (const auto* enemy = target->Get<EnemyScript>(); enemy && !enemy->alive) return;
     // A smash lands its own blow on a breakable; this beat is for what that blow does not reach.
-    if (playerCombat->isDestroying && target->Get<DestroyableObject>()) return;
+    if (playerCombat->SmashLandsOn(*target)) return;
 
     int damage = currentAttack;
     if (PerkFires(Perk::LifeLeech, 10)) Start(gamePlayController->perksController->LifeLeech(damage / 2));

@@ -13,6 +13,7 @@ namespace tide {
 class AimConstraint;
 class Animator;
 class Buyzone;
+class DestroyableObject;
 class EnemyScript;
 class FeedbackPlayer;
 class GamePlayController;
@@ -78,6 +79,8 @@ public:
     ItemPtr ToolFor(const Object& node) const;
     /// Takes up the tool and makes `node` the one that the next swing is meant for.
     void BeginCollecting(ResourceScript& node);
+    /// Whether the smash under way lands its own blow on `target`.
+    bool SmashLandsOn(const Object& target) const;
     /// Forgets an obstacle that has been cleared.
     void RemoveDestroyable(const Object& go);
     /// Null when no model has that name, in any letter case.
@@ -133,6 +136,8 @@ private:
 
     void BeginDestroying(Object& target);
     void CancelDestroy();
+    /// The breakable that the smash under way strikes, while it can still be struck.
+    DestroyableObject* SmashedBreakable() const;
     void CancelCollecting();
     void LeaveNode(const Object& zone);
     void TurnTo(const Object& target);

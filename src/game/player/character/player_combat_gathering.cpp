@@ -101,13 +101,24 @@ void PlayerCombat::CancelDestroy() {
     currentDestroyable_ = nullptr;
 }
 
+DestroyableObject* PlayerCombat::SmashedBreakable() const {
+    if (!currentDestroyable_ || !player->HasEquippedMelee()) return nullptr;
+    auto* breakable = currentDestroyable_->GetInParent<DestroyableObject>();
+    return breakable && breakable->currentHealth > 0 ? breakable : nullptr;
+}
+
+bool PlayerCombat::SmashLandsOn(const Object& target) const {
+    const DestroyableObject* breakable = isDestroying ? SmashedBreakable() : nullptr;
+    return breakable && breakable == target.Get<DestroyableObject>();
+}
+
 void PlayerCombat::DestroyTheDestroyable() {
     if (!currentDestroyable_) return;
     auto* obstacle = currentDestroyable_->Get<GridObjectScript>();
-    auto* breakable = currentDestroyable_->GetInParent<DestroyableObject>();
+    DestroyableObject* breakable = SmashedBreakable();
     if (obstacle && !obstacle->objectParts.empty()) {
         obstacle->OnHit();
-    } else if (breakable && breakable->currentHealth > 0 && player->HasEquippedMelee()) {
+    } else if (breakable) {
         const ItemInstance& weapon = *player->equippedMeleeWeapon;
         breakable->GetHit(weapon.baseItemData->baseDamage + weapon.damageBonus);
     } else {
