@@ -34,8 +34,8 @@ TEST(Hud, ANoticeKeepsClearOfTheRestOfTheDisplayAtEverySizeAsItPopsIn) {
     game.FinishTrip();
     ScrollsUnlockSystem& scrolls = *FindFirst<ScrollsUnlockSystem>(Among::All);
     Object& hud = *game->object().FindChild("Hud");
-    for (const glm::ivec2 size : {glm::ivec2(360, 640), glm::ivec2(540, 960), glm::ivec2(360, 800),
-                                  glm::ivec2(1080, 1920), glm::ivec2(1920, 1080), glm::ivec2(1024, 768)}) {
+    for (const glm::ivec2& size : {glm::ivec2(360, 640), glm::ivec2(540, 960), glm::ivec2(360, 800),
+                                   glm::ivec2(1080, 1920), glm::ivec2(1920, 1080), glm::ivec2(1024, 768)}) {
         game.Device().GetDisplay().Resize(size);
         scrolls.newLevelItemsPanel->SetActive(false);
         // As many as one level brings.
