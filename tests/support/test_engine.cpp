@@ -55,8 +55,9 @@ void TestEngine::Draw() {
     platform_.GetDisplay().Present();
 }
 
-bool TestEngine::Logged(std::string_view text) const {
-    return std::ranges::any_of(lines_, [text](const std::string& line) { return line.find(text) != line.npos; });
+int TestEngine::TimesLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(lines_, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 void TestEngine::ClearLog() {

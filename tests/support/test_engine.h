@@ -45,7 +45,9 @@ public:
     void Draw();
 
     /// Whether one of the latest few thousand lines contains `text`.
-    bool Logged(std::string_view text) const;
+    bool Logged(std::string_view text) const { return TimesLogged(text) > 0; }
+    /// How many of them do.
+    int TimesLogged(std::string_view text) const;
     const std::vector<std::string>& Errors() const { return errors_; }
     void ClearLog();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/find.h"
 #include "engine/storage/settings.h"
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/game_data.h"
@@ -146,6 +147,18 @@ TEST(Saves, AWriteThatCannotBeMadeIsAnErrorAndNotASuccess) {
     EXPECT_FALSE(game.Logged("GameData Saved"));
     EXPECT_FALSE(SaveSystem::Save(save_files::Building("../../escape"), *game->gameData));
     EXPECT_EQ(game.Errors().size(), 2u);
+}
+
+// Here a first start meets its saves refused, and the tutorial's restart wipes them in the middle of it.
+TEST(Saves, APlayerWhoseSavesAreRefusedHearsOfItOnce) {
+    TestGame game;
+    Settings::SetInt("IsFirstLaunch", 0);  // as after the intro
+    ASSERT_TRUE(CreateFolder(game.DataFolder() / "Saves"));
+    ASSERT_TRUE(WriteFile(game.SavePath("Buildings"), "in the way"));
+    game.Launch();
+    EXPECT_TRUE(FindNamed("CannotSave", Among::All)->IsActive());
+    game.Quit();
+    EXPECT_EQ(game.TimesLogged("The game cannot save"), 1);
 }
 
 TEST(Saves, TheWipeTakesOnlyTheSaveFolders) {

@@ -20,6 +20,7 @@ namespace {
 /// written to the one that receives it first, and must be so again.
 struct Unsaved {
     std::vector<std::pair<Path, std::string>> texts;
+    bool told = false;  ///< Until all that was refused has been written; a wipe does not forget it.
     Event<> cannotSave;
 };
 
@@ -72,9 +73,10 @@ bool SaveSystem::Write(const SaveFile& file, const Result<std::string>& text, st
     if (!status) {
         Log::Error("[SaveSystem] {} was not saved: {}", file.name, status.Error());
         unsaved.texts.emplace_back(*path, *text);
-        if (wasSaving) unsaved.cannotSave.Raise();
+        if (!std::exchange(unsaved.told, true)) unsaved.cannotSave.Raise();
         return false;
     }
+    if (!wasSaving && unsaved.texts.empty()) unsaved.told = false;
     if (!savedMessage.empty()) Log::Info("{}", savedMessage);
     return true;
 }

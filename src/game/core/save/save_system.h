@@ -108,7 +108,7 @@ public:
     /// Also links the scroll to its item again.
     static bool TryLoadScroll(Scrolls_Scriptable& scroll, AllItemsData* database);
 
-    /// Raised by a write that fails while all before it had been written: the player is to be told that the game
+    /// Raised by the first write that fails since every write was last made: the player is to be told that the game
     /// cannot save.
     static Event<>& OnCannotSave();
 
