@@ -31,6 +31,16 @@ ResourceScript& PlaceNode(HeroGame& game, const Prefab& prefab, Vec3 offset) {
     return *Place(prefab, game.At(offset)).Get<ResourceScript>();
 }
 
+/// As a player does, with the stick; the push stops any swing before he is out of a zone.
+void WalkAway(HeroGame& game) {
+    const auto send = [&](InputEvent::Kind kind) { game.Device().Send({.kind = kind, .key = InputEvent::Key::Down}); };
+    send(InputEvent::Kind::KeyDown);
+    const Vec3 start = game.Hero().object().Position();
+    EXPECT_TRUE(game.RunUntil([&] { return Distance(game.Hero().object().Position(), start) > 5; }, 5));
+    send(InputEvent::Kind::KeyUp);
+    game.RunSeconds(0.3f);
+}
+
 TEST(Gathering, EachNodeYieldsToItsOwnTool) {
     struct Case {
         Prefab node;
@@ -78,19 +88,9 @@ TEST(Gathering, StopsForAnEnemy) {
 }
 
 TEST(Gathering, LeavingTheNodeEndsTheWork) {
-    // Carried off, or walking away as a player does: the stick's push stops the swing before he is out of the zone.
-    const auto walkAway = [](HeroGame& game) {
-        const auto send = [&](InputEvent::Kind kind) {
-            game.Device().Send({.kind = kind, .key = InputEvent::Key::Down});
-        };
-        send(InputEvent::Kind::KeyDown);
-        const Vec3 start = game.Hero().object().Position();
-        EXPECT_TRUE(game.RunUntil([&] { return Distance(game.Hero().object().Position(), start) > 5; }, 5));
-        send(InputEvent::Kind::KeyUp);
-        game.RunSeconds(0.3f);
-    };
-    const auto carryAway = [](HeroGame& game) { game.MoveHeroTo(kOutOfReach); };
-    for (const auto& leave : {std::function<void(HeroGame&)>(carryAway), std::function<void(HeroGame&)>(walkAway)}) {
+    using Leave = void (*)(HeroGame&);
+    const Leave carryAway = [](HeroGame& game) { game.MoveHeroTo(kOutOfReach); };
+    for (const Leave leave : {carryAway, &WalkAway}) {
         HeroGame game({.worn = {"StoneAxe"}});
         PlaceNode(game, TreePrefab(), kBeside);
         const Object& axe = *game.Owned("StoneAxe")->itemModel;
@@ -103,6 +103,20 @@ TEST(Gathering, LeavingTheNodeEndsTheWork) {
         EXPECT_FALSE(axe.IsActive());
         EXPECT_FALSE(game.Hero().animator->IsInState("Chop"));
     }
+}
+
+TEST(Gathering, LeavingTheNodeLeavesTheFightItsWeapon) {
+    // The sword picks apples and fights: drawn against a raider, it stays drawn when he walks off the tree.
+    HeroGame game({.worn = {"IronSword"}});
+    PlaceNode(game, AppleTreePrefab(), kBeside);
+    const Object& sword = *game.Owned("IronSword")->itemModel;
+    ASSERT_TRUE(game.RunUntil([&] { return game.Combat().isCollecting; }));
+    game.PlaceDummy({1.2f, 0, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Combat().lastWeaponMode == PlayerCombat::WeaponDisplayMode::Melee; }));
+
+    WalkAway(game);
+    ASSERT_TRUE(game.Combat().currentEnemy);
+    EXPECT_TRUE(sword.IsActive());
 }
 
 TEST(ResourceNode, HitsAtOnceNeverTakeMoreStagesThanThereAre) {

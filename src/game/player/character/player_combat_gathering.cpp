@@ -179,9 +179,11 @@ void PlayerCombat::CancelCollecting() {
 
 void PlayerCombat::LeaveNode(const Object& zone) {
     if (isCollecting) return CancelCollecting();
-    // Walking off stopped the swing, but left the tool in his hand and the node marked as his work.
+    // Walking off stopped the swing, but left the tool in his hand and the node marked as his work. A sword that
+    // a fight has drawn since is the fight's.
     currentResource_ = nullptr;
-    if (const ItemPtr tool = ToolFor(zone); tool && tool->itemModel) tool->itemModel->SetActive(false);
+    const ItemPtr tool = ToolFor(zone);
+    if (tool && tool->itemModel && tool->itemModel != lastActiveWeaponModel) tool->itemModel->SetActive(false);
 }
 
 void PlayerCombat::OnChopHit() {
