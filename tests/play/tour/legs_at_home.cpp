@@ -42,6 +42,13 @@ void OpenSlot(Tour& tour, std::string_view item) {
 
 void VisitBuildings(Tour& tour) {
     Autoplayer& player = tour.player;
+    player.WalkTo(home::kResourceStore.zone, 0.3f);
+    player.WaitUntil(
+        "the resource store", [] { return Game().store->IsActive(); }, 5);
+    tour.Stop("resource_store");
+    tour.Open("ResourceStore/SellWood", "selling_wood");
+    player.Tap("ResourceStore/Close");
+
     OpenStation(player, "Lumberjack");
     tour.Stop("warehouse");
     player.Tap("Warehouse/Close");
