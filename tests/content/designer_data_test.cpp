@@ -58,6 +58,17 @@ TEST(DesignerData, ALaunchStopsOnAMissingOrDamagedFileAndNamesIt) {
     }
 }
 
+TEST(DesignerData, ALaunchStopsOnATutorialWithoutAnEntryForEveryTask) {
+    // The last entry is the one that a save at the last task shows.
+    const Status launched = LaunchOnCopy([](const Path& folder) {
+        std::string text = *ReadFile(folder / "tutorial.json");
+        text.erase(text.rfind("{\"tutorialTask\""));
+        ASSERT_TRUE(WriteFile(folder / "tutorial.json", text.substr(0, text.rfind(',')) + "]"));
+    });
+    ASSERT_FALSE(launched);
+    EXPECT_THAT(launched.Error(), HasSubstr("tutorial.json: 35 entries"));
+}
+
 TEST(DesignerData, ACalendarWithoutDaysIsLoggedAndLeftOut) {
     TestEngine engine;
     const TempFolder copy;

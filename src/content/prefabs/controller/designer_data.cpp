@@ -1,7 +1,10 @@
 #include "content/prefabs/controller/designer_data.h"
 
 #include <functional>
+#include <iterator>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "content/prefabs/combat/combat_parts.h"
 #include "content/prefabs/combat/defences.h"
@@ -38,6 +41,15 @@ DataLinks ByItemName() {
         [](std::string_view name) { return AllItemsData::Load().GetItemByName(name); });
 }
 
+/// The tutorial reads the entry of whatever task it stands at, so a short list would be read past its end.
+Status CheckTutorialTasks() {
+    std::vector<TutorialLevelData> tasks;
+    if (const Status status = LoadData("tutorial.json", tasks, ItemLinks()); !status) return status;
+    if (std::ssize(tasks) > kLastTutorialIndex) return {};
+    return Failure{
+        fmt::format("tutorial.json: {} entries, where the tasks need {}", tasks.size(), kLastTutorialIndex + 1)};
+}
+
 }  // namespace
 
 Status ReadDesignerData() {
@@ -59,7 +71,7 @@ Status ReadDesignerData() {
         Check<Perks_Scriptable>("perks.json"),
         Check<BoughtBuildings>("older_buy_zones.json"),
         Check<ArmorData>("armor_store.json"),
-        Check<std::vector<TutorialLevelData>>("tutorial.json", ItemLinks()),
+        &CheckTutorialTasks,
         Check<std::vector<RewardData>>("daily_rewards.json", ByItemName()),
     };
     for (const std::function<Status()>& check : checks) {

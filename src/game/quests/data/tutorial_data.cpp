@@ -80,7 +80,7 @@ void TutorialData::ApplyUnlocks(GameData_Scriptable& gameData) const {
 
 void TutorialData::Describe(Fields& fields) {
     fields("tutorialIsActive", tutorialIsActive);
-    fields("tutorialIndex", tutorialIndex, {0, 35});
+    fields("tutorialIndex", tutorialIndex, {0, kLastTutorialIndex});
     fields("tutorialParts", tutorialParts);
 }
 

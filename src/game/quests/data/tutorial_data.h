@@ -16,6 +16,9 @@ struct ItemData_Scriptable;
 
 enum class SellItem { Wood, Iron, Gold, Board, None };
 
+/// The last task at which a save may stand. The tasks' data needs an entry for each task up to it.
+inline constexpr int kLastTutorialIndex = 35;
+
 /// One chapter.
 struct TutorialParts_Data {
     std::string partKey;  ///< Of its title.
