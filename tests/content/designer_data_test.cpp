@@ -69,6 +69,19 @@ TEST(DesignerData, ALaunchStopsOnATutorialWithoutAnEntryForEveryTask) {
     EXPECT_THAT(launched.Error(), HasSubstr("tutorial.json: 35 entries"));
 }
 
+TEST(DesignerData, ALaunchStopsOnACalendarWhoseDaysDoNotRunFromOneWithoutAGap) {
+    // The calendar has a cell for each reward, and each reward takes the cell of its day.
+    for (const std::string_view last : {R"("day": 8)", R"("day": 6)", R"("day": 0)"}) {
+        const Status launched = LaunchOnCopy([last](const Path& folder) {
+            std::string text = *ReadFile(folder / "daily_rewards.json");
+            text.replace(text.rfind(R"("day": 7)"), 8, last);
+            ASSERT_TRUE(WriteFile(folder / "daily_rewards.json", text));
+        });
+        ASSERT_FALSE(launched) << last;
+        EXPECT_THAT(launched.Error(), HasSubstr("daily_rewards.json")) << last;
+    }
+}
+
 TEST(DesignerData, ACalendarWithoutDaysIsLoggedAndLeftOut) {
     TestEngine engine;
     const TempFolder copy;

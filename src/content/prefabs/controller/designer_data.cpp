@@ -50,6 +50,21 @@ Status CheckTutorialTasks() {
         fmt::format("tutorial.json: {} entries, where the tasks need {}", tasks.size(), kLastTutorialIndex + 1)};
 }
 
+/// The calendar has a cell for each reward, and each reward is drawn in the cell of its day.
+Status CheckDailyRewards() {
+    std::vector<RewardData> rewards;
+    if (const Status status = LoadData("daily_rewards.json", rewards, ByItemName()); !status) return status;
+    std::vector<bool> taken(rewards.size());
+    for (const RewardData& reward : rewards) {
+        if (reward.day < 1 || reward.day > std::ssize(rewards) || taken[reward.day - 1]) {
+            return Failure{fmt::format("daily_rewards.json: day {} is not one of days 1 to {}, each once", reward.day,
+                                       rewards.size())};
+        }
+        taken[reward.day - 1] = true;
+    }
+    return {};
+}
+
 }  // namespace
 
 Status ReadDesignerData() {
@@ -72,7 +87,7 @@ Status ReadDesignerData() {
         Check<BoughtBuildings>("older_buy_zones.json"),
         Check<ArmorData>("armor_store.json"),
         &CheckTutorialTasks,
-        Check<std::vector<RewardData>>("daily_rewards.json", ByItemName()),
+        &CheckDailyRewards,
     };
     for (const std::function<Status()>& check : checks) {
         if (Status status = check(); !status) return status;
