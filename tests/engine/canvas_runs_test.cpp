@@ -23,7 +23,7 @@ std::string Describe(const std::vector<Square>& squares) {
     CanvasList canvas;
     for (const Square& square : squares) {
         const auto first = static_cast<std::uint32_t>(canvas.vertices.size());
-        for (const Vec2 offset : {Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)}) {
+        for (const Vec2& offset : {Vec2(0, 0), Vec2(10, 0), Vec2(10, 10), Vec2(0, 10)}) {
             canvas.vertices.push_back({Vec3(square.corner + offset, square.kind < 0 ? -1.0f : 1.0f)});
         }
         canvas.indices.insert(canvas.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
