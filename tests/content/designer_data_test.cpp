@@ -82,6 +82,17 @@ TEST(DesignerData, ALaunchStopsOnACalendarWhoseDaysDoNotRunFromOneWithoutAGap) {
     }
 }
 
+TEST(DesignerData, ALaunchStopsWhenNoServerIsNamedForTheTime) {
+    // Without one, every trip would be refused as if the device were offline.
+    for (const char* hosts : {R"({"timeEndpoints": [], "timeService": "https://time.test"})",
+                              R"({"timeEndpoints": ["https://a.test"], "timeService": ""})"}) {
+        const Status launched =
+            LaunchOnCopy([hosts](const Path& folder) { ASSERT_TRUE(WriteFile(folder / "network.json", hosts)); });
+        ASSERT_FALSE(launched) << hosts;
+        EXPECT_THAT(launched.Error(), HasSubstr("network.json")) << hosts;
+    }
+}
+
 TEST(DesignerData, ACalendarWithoutDaysIsLoggedAndLeftOut) {
     TestEngine engine;
     const TempFolder copy;

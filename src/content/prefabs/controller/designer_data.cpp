@@ -65,6 +65,15 @@ Status CheckDailyRewards() {
     return {};
 }
 
+/// Without a server to ask, every trip and the calendar would be refused as if the device were offline.
+Status CheckNetworkHosts() {
+    NetworkHosts hosts;
+    if (const Status status = LoadData("network.json", hosts); !status) return status;
+    if (hosts.timeEndpoints.empty()) return Failure{"network.json: no server is named in timeEndpoints"};
+    if (hosts.timeService.empty()) return Failure{"network.json: no timeService is named"};
+    return {};
+}
+
 }  // namespace
 
 Status ReadDesignerData() {
@@ -80,7 +89,7 @@ Status ReadDesignerData() {
         Check<std::vector<ShipData_Scriptable>>("ships.json", ByItemName()),
         &CheckSkillCards,
         &CheckCombatData,
-        Check<NetworkHosts>("network.json"),
+        &CheckNetworkHosts,
         Check<GameData_Scriptable>("game.json"),
         Check<PlayerStats_Scriptable>("hero.json"),
         Check<Perks_Scriptable>("perks.json"),
