@@ -119,7 +119,9 @@ struct Originals {
         player.Quit();
         Save save{{"DailyRewardData.json", {{"lastClaimDate", "2030-05-30T09:00:00Z"}, {"claimedDays", {1, 2}}}}};
         for (const std::string& path : FilesIn(player.DataFolder())) {
-            if (RecordIn(path)) save[path] = Json::parse(*ReadFile(player.DataFolder() / path));
+            // A version kept from before a file's latest write is read only when the file itself is damaged.
+            if (RecordIn(path) && path.ends_with(".json"))
+                save[path] = Json::parse(*ReadFile(player.DataFolder() / path));
         }
         return save;
     }
@@ -216,7 +218,7 @@ void Clear(const Path& folder) {
 void ReturnHome(Autoplayer& player) {
     {
         const Wiring wiring;
-        PlaceGameController();
+        PlaceGameController(LoadChain::OnEveryLoad);
     }
     player.RunFrames(1);
 }
