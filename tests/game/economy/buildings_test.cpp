@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/launch.h"
+#include "engine/scene/find.h"
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/data/all_items_data.h"
+#include "game/core/data/tags.h"
 #include "game/core/localization/localization_manager.h"
 #include "game/core/save/save_system.h"
 #include "game/economy/buildings/building_upgrade_ui.h"
+#include "game/economy/legacy/bridges_controller.h"
 #include "game/economy/legacy/buy_zone_script.h"
 #include "game/quests/chain/quest_events.h"
 #include "tests/game/economy/island_fixture.h"
@@ -107,6 +110,17 @@ TEST(OlderBuyZones, ABridgeZoneWithoutItsBridgeSaysSoAndStillSells) {
     EXPECT_TRUE(engine.Logged("BridgeZone: the bridge zone has no bridge to show"));
     EXPECT_FALSE(FindNamed("BridgeZone"));
     EXPECT_TRUE(FileExists(*SaveSystem::PathOf(save_files::kBridges)));
+}
+
+TEST(OlderBuyZones, ABoughtBridgeWithNothingToShowSaysSoAtStart) {
+    TestEngine engine;
+    ASSERT_TRUE(LaunchGame("Workshop"));
+    engine.RunSeconds(1);
+    BridgesController& bridges = *FindWithTag<BridgesController>(tags::kBRC);
+    bridges.bridgesData.buildings.front().isActive = true;
+    bridges.bridges.front().bridge = nullptr;
+    bridges.CheckForActivatedBridge();
+    EXPECT_TRUE(engine.Logged("BridgesController: bridge 1 has nothing to show"));
 }
 
 TEST(OlderBuyZones, PurchasesOutlastARestart) {

@@ -1,5 +1,6 @@
 #include "game/economy/legacy/bridges_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 
@@ -13,6 +14,10 @@ void BridgesController::CheckForActivatedBridge() {
     for (const Bridge& record : bridgesData.buildings) {
         for (const BridgesContainer& container : bridges) {
             if (!record.isActive || container.bridgeId != record.buildingID) continue;
+            if (!container.bridge) {
+                Log::Error("BridgesController: bridge {} has nothing to show", record.buildingID);
+                continue;
+            }
             container.bridge->SetActive(true);
             if (auto* changer = container.bridge->Get<MaterialChangerScript>()) changer->ChangeMaterial();
         }
