@@ -255,8 +255,10 @@ void Monkey::ComeToItsSenses() {
     const auto makeForHome = [&] {
         if (!isFree()) {
             if (TapAWayOut()) return;
-            // A hand of cards or a lesson has to be answered; a cut scene, waited out.
-            if (GamePlayController::Find()->moveHint->IsActive()) player_.Push({0, 1});
+            // A hand of cards, a line of talk or a lesson has to be answered; a cut scene, waited out.
+            const GamePlayController& game = *GamePlayController::Find();
+            if (game.touchTheScreen->IsActive()) return player_.TapAt(Input::ScreenSize() / 2.0f);
+            if (game.moveHint->IsActive()) player_.Push({0, 1});
             if (!CanSteer() || MissionPointerUI::ModalWindowsOpen() > 0) TapSomething();
             return player_.Wait(0.5f);
         }
