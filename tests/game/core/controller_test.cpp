@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/launch.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
 #include "engine/scene/find.h"
@@ -98,6 +99,20 @@ TEST(Trips, WhatWasNotYetWrittenGoesOnTheTripAndComesHomeAgain) {
         EXPECT_EQ(game.Stock("Charcoal"), charcoal);
         EXPECT_EQ(game.Owned("Default_Melee")->experience, 9);
         EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+}
+
+// A game started straight into a trip's scene, as a developer does, has its hero and its saved records there.
+TEST(Trips, AGameThatStartsOnATripReadsTheSavesThere) {
+    for (const char* scene : {"EnemyIsland_1", "Dungeon_1", "SeaScenes_1"}) {
+        TestGame game;
+        PreparedSave{.resources = {{"Wood", 7}}, .ship = "gull", .cannons = {"IronCannon"}}.Write();
+        ASSERT_TRUE(LaunchGame(scene));
+        game.RunSeconds(1);
+        ASSERT_TRUE(GamePlayController::Find()) << scene;
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("Wood"), 7) << scene;
+        EXPECT_TRUE(game->player) << scene;
+        EXPECT_THAT(game.Errors(), IsEmpty()) << scene;
     }
 }
 

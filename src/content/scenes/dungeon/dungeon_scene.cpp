@@ -7,6 +7,7 @@
 #include "content/art/places/landmarks.h"
 #include "content/prefabs/combat/enemies.h"
 #include "content/prefabs/combat/fixtures.h"
+#include "content/prefabs/controller/controller.h"
 #include "content/prefabs/pickups/drops.h"
 #include "content/prefabs/portals/portals.h"
 #include "content/prefabs/story/mission_places.h"
@@ -171,6 +172,8 @@ void AddGloom() {
 }
 
 void BuildDungeon() {
+    // Started here directly, the game has no controller yet, and reads the saves with it.
+    PlaceGameController();
     const CryptMap map(kPlan);
     Object& crypt = BuildCrypt(map);
     for (int row = map.Rows() - 1; row >= 0; --row) {
