@@ -35,7 +35,8 @@ public:
     std::function<float(const Rect& onScreen)> opacityAt;
     /// Optional, for a world canvas that faces the camera: the span of the screen's x, in pixels, that it slides
     /// sideways to stay within. It never slides past the point it stands at, unless that would take part of it off
-    /// the screen: then it waits at the screen's edge. It fades out as the point leaves the span.
+    /// the screen: then it waits at the screen's edge. It fades out as the point leaves the span, and takes no tap once
+    /// it has faded out.
     std::function<Vec2()> keptWithin;
 
     /// Pixels to a unit of the screen canvases.

@@ -155,6 +155,8 @@ LaidOut CanvasView::Root() const {
     LaidOut root{.object = &canvas_.object(), .size = size_};
     ApplyGroup(root);
     if (purpose_ == Purpose::Drawing) root.tint.a *= fade_;
+    // A sign that has faded out where it waits at the screen's edge is gone to the player, and to his taps too.
+    if (fade_ <= 0) root.blocksRaycasts = false;
     if (purpose_ == Purpose::Drawing && canvas_.opacityAt) root.tint.a *= canvas_.opacityAt(ToScreen(Rect{{}, size_}));
     return root;
 }

@@ -181,7 +181,7 @@ TEST_F(PointerTest, AButtonInTheWorldIsTappedWhereItIsSeenEvenUnderTheJoystick) 
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointYetStaysWholeAndIsTappedThere) {
+TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointYetStaysWholeAndIsTappedWhereSeen) {
     static constexpr Vec2 kSpan{100, 440};
     Object& world = Object::Create("World");
     Object& sign = AddElement(world, "Sign", Sized(200, 60));
@@ -217,8 +217,11 @@ TEST_F(PointerTest, ASignKeptWithinASpanSlidesInNoFurtherThanItsPointYetStaysWho
     EXPECT_EQ(opacity(), 1);
     standAt(kSpan.x - width / 2);
     EXPECT_NEAR(opacity(), 0.5f, 0.05f);
-    standAt(screen + width * 1.5f);
+    // Faded out at the edge, it takes no tap there either.
+    const Rect parked = standAt(screen + width * 1.5f);
     EXPECT_EQ(opacity(), 0);
+    Tap(parked.Center());
+    EXPECT_EQ(clicks, 0);
 
     const Rect seen = standAt(60);
     Tap({seen.max.x - 5, seen.Center().y});
