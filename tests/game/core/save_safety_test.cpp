@@ -455,6 +455,38 @@ TEST_F(SaveSafety, WhatIsEarnedWhileTheFolderIsReadOnlyIsWrittenOnceItCanBe) {
     EXPECT_EQ(AwaitChild(child), 0);
 }
 
+TEST_F(SaveSafety, ADailyClaimThatTheDiskRefusedIsNotOfferedAgainAfterATrip) {
+    const pid_t child = StartChild([&] {
+        DropCapabilities();
+        TestGame game({.dataFolder = folder.Path()});
+        game.Launch();
+        DailyRewardManager& rewards = *FindFirst<DailyRewardManager>(Among::All);
+        const auto openAfterTrip = [&] {
+            rewards.object().SetActive(false);
+            game->scenesController->GoToWorld();
+            game.FinishTrip();
+            game->scenesController->GoToBase();
+            game.FinishTrip();
+            rewards.object().SetActive(true);
+            game.RunFrames(3);
+        };
+        rewards.object().SetActive(true);
+        game.RunFrames(3);
+        ChangeWriting(fs::perm_options::remove);
+        rewards.rewardsObject[0]->rewardButton->onClick.Raise();
+        openAfterTrip();
+        EXPECT_FALSE(rewards.rewardsObject[0]->rewardButton->interactable);
+        ChangeWriting(fs::perm_options::add);
+        openAfterTrip();
+        game.Quit();
+
+        DailyRewardData claims;
+        LoadRecord(game.DataFolder() / "DailyRewardData.json", claims);
+        EXPECT_EQ(claims.claimedDays, std::vector{1}) << "written once it could be";
+    });
+    EXPECT_EQ(AwaitChild(child), 0);
+}
+
 TEST_F(SaveSafety, ATutorialStepThatTheDiskRefusedIsNotUndoneByTheReturnHome) {
     const pid_t child = StartChild([&] {
         DropCapabilities();

@@ -74,8 +74,12 @@ void DailyRewardManager::OnEnable() {
 
 Routine DailyRewardManager::CheckInternetAndInitialize() {
     failureNote->SetActive(false);
-    rewardData_ = {};
-    LoadRecord(SavePath(), rewardData_);
+    if (unsaved_) {
+        SaveClaims();
+    } else {
+        rewardData_ = {};
+        LoadRecord(SavePath(), rewardData_);
+    }
     for (RewardData& reward : rewardsList) {
         reward.claimed = std::count(rewardData_.claimedDays.begin(), rewardData_.claimedDays.end(), reward.day) > 0;
         DrawCell(reward, false);
@@ -134,10 +138,16 @@ void DailyRewardManager::ClaimReward(RewardData& reward) {
     // The reward is written before the claim, so that a kill in between cannot take the day without its reward.
     Grant(reward);
     gamePlayController->saveController->SaveResources();
-    if (const Status saved = SaveRecord(SavePath(), rewardData_); !saved) Log::Error("[DailyReward] {}", saved.Error());
+    SaveClaims();
     DrawCell(reward, false);
     gamePlayController->soundManager->MissionComplete();
     Log::Info("Reward for Day {0} claimed.", reward.day);
+}
+
+void DailyRewardManager::SaveClaims() {
+    const Status saved = SaveRecord(SavePath(), rewardData_);
+    unsaved_ = !saved;
+    if (!saved) Log::Error("[DailyReward] {}", saved.Error());
 }
 
 void DailyRewardManager::Grant(const RewardData& reward) const {

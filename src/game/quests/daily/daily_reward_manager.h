@@ -35,9 +35,12 @@ private:
     void ClaimReward(RewardData& reward);
     void Grant(const RewardData& reward) const;
     void GrantItem(ItemData_Scriptable& definition, int count) const;
+    void SaveClaims();
 
     DailyRewardData rewardData_;
     bool initialized_ = false;
+    /// The disk refused the last claim: the file is older than what is here, and must not be read over it.
+    bool unsaved_ = false;
 };
 
 }  // namespace tide
