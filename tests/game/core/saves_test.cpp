@@ -161,6 +161,28 @@ TEST(Saves, APlayerWhoseSavesAreRefusedHearsOfItOnce) {
     EXPECT_EQ(game.TimesLogged("The game cannot save"), 1);
 }
 
+// A wipe in the middle of one spell of refusals does not keep the player from hearing of the next.
+TEST(Saves, ANewSpellOfRefusalsAfterAWipeIsToldAgain) {
+    TestGame game(PreparedSave{});
+    Object& notice = *FindNamed("CannotSave", Among::All);
+    const auto refuseWriting = [&](bool refuse) {
+        std::filesystem::remove_all(game.SavePath("Buildings"));
+        ASSERT_TRUE(refuse ? WriteFile(game.SavePath("Buildings"), "in the way")
+                           : CreateFolder(game.SavePath("Buildings")));
+    };
+    refuseWriting(true);
+    game->saveController->SaveBuildingsData();
+    ASSERT_TRUE(notice.IsActive());
+    notice.SetActive(false);
+    SaveSystem::DeleteAllData();
+    refuseWriting(false);
+    game->saveController->SaveBuildingsData();
+
+    refuseWriting(true);
+    game->saveController->SaveBuildingsData();
+    EXPECT_TRUE(notice.IsActive());
+}
+
 TEST(Saves, TheWipeTakesOnlyTheSaveFolders) {
     TestGame game;
     const char* kept[] = {"Saves/Buildings/Old/Mill.json", "Saves/notes.txt", "DailyRewardData.json"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,9 @@ namespace {
 /// written to the one that receives it first, and must be so again.
 struct Unsaved {
     std::vector<std::pair<Path, std::string>> texts;
-    bool told = false;  ///< Until all that was refused has been written; a wipe does not forget it.
+    /// The files whose last write was refused, which a wipe does not forget: the player has been told of them, and is
+    /// told again only once each of them has been written since.
+    std::set<Path> refused;
     Event<> cannotSave;
 };
 
@@ -66,17 +69,17 @@ bool SaveSystem::Write(const SaveFile& file, const Result<std::string>& text, st
         return false;
     }
     Unsaved& unsaved = Pending();
-    const bool wasSaving = unsaved.texts.empty();
-    if (!wasSaving) WriteUnsaved(*path);
+    if (!unsaved.texts.empty()) WriteUnsaved(*path);
     const Status status = WriteText(*path, *text);
     std::erase_if(unsaved.texts, [&](const auto& entry) { return entry.first == *path; });
     if (!status) {
         Log::Error("[SaveSystem] {} was not saved: {}", file.name, status.Error());
         unsaved.texts.emplace_back(*path, *text);
-        if (!std::exchange(unsaved.told, true)) unsaved.cannotSave.Raise();
+        if (unsaved.refused.empty()) unsaved.cannotSave.Raise();
+        unsaved.refused.insert(*path);
         return false;
     }
-    if (!wasSaving && unsaved.texts.empty()) unsaved.told = false;
+    unsaved.refused.erase(*path);
     if (!savedMessage.empty()) Log::Info("{}", savedMessage);
     return true;
 }
@@ -91,6 +94,7 @@ void SaveSystem::WriteUnsaved(const Path& next) {
     std::erase_if(Pending().texts, [&](const auto& entry) {
         const auto& [path, text] = entry;
         if (path == next || !WriteText(path, text)) return false;
+        Pending().refused.erase(path);
         Log::Info("[SaveSystem] {} is saved at last.", path.filename().string());
         return true;
     });
