@@ -103,6 +103,29 @@ TEST(Tutorial, ADamagedRecordResumesWhereTheOtherFilesShowItStood) {
     }
 }
 
+/// A record that reads but whose first chapter's mark is lost would start that chapter over and delete every save.
+TEST(Tutorial, ARecordThatContradictsItselfIsNotTakenForAnUnfinishedFirstChapter) {
+    TestGame game(PreparedSave{.openAreas = {0, 1, 2}, .built = {"WorkBench"}, .tutorialTask = 13});
+    game->resourcesData->SetResourceAmount("Wood", 30);
+    game->saveController->SaveResources();
+    game->gameData->experienceUnlocked = game->gameData->perksUnlocked = false;
+    game->saveController->SaveGameData();
+    std::string record = game.SavedText("tutorialData.json");
+    const size_t mark = record.find(R"("partPassed":true)");
+    ASSERT_NE(mark, std::string::npos);
+    record[mark + 1] = 'q';
+    game.OverwriteSave("tutorialData.json", record);
+    std::filesystem::remove(game.SavePath("tutorialData.json.prev"));
+    std::filesystem::remove(game.SavePath("questData.json"));
+    game.Launch();
+
+    EXPECT_EQ(Progress(game).tutorialIndex, 13);
+    ASSERT_TRUE(Progress(game).CurrentPart());
+    EXPECT_EQ(Progress(game).CurrentPart()->partIndex, 2);
+    EXPECT_EQ(game->resourcesData->GetResourceAmount("Wood"), 30);
+    EXPECT_THAT(game.SavedText("resources.json"), HasSubstr(":30"));
+}
+
 TEST(Tutorial, ADamagedGameStateKeepsJustWhatTheTasksHadUnlocked) {
     TestGame game(PreparedSave{.tutorialTask = 11});
     game.OverwriteSave("gameData.json", "{oops");

@@ -20,21 +20,18 @@ namespace {
 constexpr std::string_view kWorkbenchID = "001";
 constexpr std::string_view kWreckID = "002";
 
-/// A record that parses but has no chapters is as damaged as one that does not.
-bool HasChapters(const TutorialData& record) {
-    return !record.tutorialParts.tutorialParts_Datas.empty();
-}
-
 bool LoadWhole(const Path& path, TutorialData& record) {
     TutorialData saved;
     // What the disk refused last is read in place of the file, as for any other record.
     if (!SaveSystem::Load(save_files::kTutorial, saved)) return false;
-    if (!HasChapters(saved)) {
-        SetAside(path, "it has no chapters");
+    // A record that parses but does not hold together is as damaged as one that does not parse.
+    constexpr std::string_view kUnsound = "its chapters do not agree with its task";
+    if (!saved.IsSound()) {
+        SetAside(path, kUnsound);
         saved = {};
         if (!RecallPrevious(path, saved)) return false;
-        if (!HasChapters(saved)) {
-            SetAside(path, "it has no chapters");
+        if (!saved.IsSound()) {
+            SetAside(path, kUnsound);
             return false;
         }
     }

@@ -69,6 +69,11 @@ const TutorialParts_Data* TutorialData::CurrentPart() const {
     return part == parts.end() ? nullptr : &*part;
 }
 
+bool TutorialData::IsSound() const {
+    const auto& parts = tutorialParts.tutorialParts_Datas;
+    return !parts.empty() && (tutorialIndex < kFirstTaskOfChapterTwo || parts.front().partPassed);
+}
+
 void TutorialData::ApplyUnlocks(GameData_Scriptable& gameData) const {
     const auto hasDone = [this](int task) { return !tutorialIsActive || tutorialIndex > task; };
     gameData.inventoryUnlocked |= hasDone(kInventoryTask);

@@ -61,6 +61,9 @@ struct TutorialData {
 
     /// Null when every chapter has been passed.
     const TutorialParts_Data* CurrentPart() const;
+    /// False for a record without chapters, or whose task lies beyond a first chapter that it does not mark passed:
+    /// such a record is damaged, and would start the first chapter over.
+    bool IsSound() const;
     /// Switches on the features that the tasks so far have introduced.
     void ApplyUnlocks(GameData_Scriptable& gameData) const;
     void Describe(Fields& fields);
