@@ -40,12 +40,16 @@ bool RecallPrevious(const Path& path, Record& record) {
 }
 
 /// Overwrites `record` in place from its file. A damaged file is logged and set aside, and the version before its
-/// latest write is read instead. Returns false, with `record` untouched, when the file is missing, or damaged with no
-/// sound version before it, so that the caller can go on as if it had been missing.
+/// latest write is read instead; `fromPrevious`, when given, tells whether it was. Returns false, with `record`
+/// untouched, when the file is missing, or damaged with no sound version before it, so that the caller can go on as if
+/// it had been missing.
 template <class Record>
-bool LoadRecord(const Path& path, Record& record) {
+bool LoadRecord(const Path& path, Record& record, bool* fromPrevious = nullptr) {
     if (!FileExists(path)) return false;
-    return ReadRecordFile(path, record) || RecallPrevious(path, record);
+    if (ReadRecordFile(path, record)) return true;
+    const bool recalled = RecallPrevious(path, record);
+    if (fromPrevious) *fromPrevious = recalled;
+    return recalled;
 }
 
 }  // namespace tide

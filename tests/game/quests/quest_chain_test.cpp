@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "game/core/data/all_items_data.h"
 #include "game/core/data/inventory_data.h"
 #include "game/core/data/resources_data.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/scenes/loading_screen.h"
 #include "game/core/scenes/scenes_controller.h"
 #include "game/economy/buildings/buildings_manager.h"
@@ -171,6 +173,44 @@ TEST(QuestChain, ADamagedRecordResumesFromWhatTheGameShowsAndPaysNothingTwice) {
     EXPECT_EQ(scouts->resourcesData->GetResourceAmount("Board"), 0);
     QuestEvents::RaiseBuildingBuilt(*scouts.Quests().currentQuest->requiredBuilding, 1);
     EXPECT_EQ(experience(scouts), scoutsExperience + 40);
+}
+
+/// The version before the latest write can name the quest that the latest one ended, and paid for.
+TEST(QuestChain, ARecordReadFromItsPreviousVersionPaysNothingTwice) {
+    struct Case {
+        PreparedSave save;
+        std::function<void(QuestGame&)> finish;
+        std::string next;
+    };
+    const Case cases[] = {
+        {{.quest = "boards"},
+         [](QuestGame& game) { game.Quests().UpdateProgress(CollectResource, "Board", 8); },
+         "hammer"},
+        {{.built = {"Sawmill"}, .quest = "sawmill"}, [](QuestGame&) {}, "boards"},
+        {{.built = {"Wreck"}, .quest = "wreck"}, [](QuestGame&) {}, "harbor"},
+    };
+    for (const auto& [save, finish, next] : cases) {
+        SCOPED_TRACE(next);
+        QuestGame game(save);
+        finish(game);
+        ASSERT_EQ(game.Current(), next);
+        game->saveController->SaveBuildingsData();
+        game->saveController->SaveResources();
+        game->saveController->SaveExperience();
+        game->saveController->SaveShips();
+        const int stone = game->resourcesData->GetResourceAmount("Stone");
+        const int money = game->resourcesData->GetResourceAmount("Money");
+        const int experience = game->experienceController->experienceData.currentExperience;
+        const size_t ships = game->playerShipsData->ownedShips.size();
+        game.OverwriteSave("questData.json", R"({"currentQuestID": "ho)");
+        game.Launch();
+
+        EXPECT_EQ(game.Current(), next);
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("Stone"), stone);
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("Money"), money);
+        EXPECT_EQ(game->experienceController->experienceData.currentExperience, experience);
+        EXPECT_EQ(game->playerShipsData->ownedShips.size(), ships);
+    }
 }
 
 TEST(QuestChain, ACannonThatIsAlreadyFittedCountsAsOwned) {

@@ -54,12 +54,13 @@ public:
     }
 
     /// Overwrites the fields that the file mentions. False, with `record` untouched, when there is no file.
+    /// `fromPrevious`, when given, tells whether the version before the file's latest write was read in its place.
     template <class Record>
-    static bool Load(const SaveFile& file, Record& record) {
+    static bool Load(const SaveFile& file, Record& record, bool* fromPrevious = nullptr) {
         const std::optional<Path> path = PathOf(file);
         if (!path) return false;
         if (const std::string* unsaved = UnsavedText(*path)) return static_cast<bool>(FromJson(*unsaved, record));
-        return LoadRecord(*path, record);
+        return LoadRecord(*path, record, fromPrevious);
     }
 
     /// As `Load`, but the fields that the file does not mention go back to their defaults.
@@ -98,7 +99,7 @@ public:
     static bool SaveBridgesData(const BridgesData& bridges);
     static bool LoadBridgesData(BridgesData& bridges);
     static bool SaveQuestData(const QuestSaveData& progress);
-    static bool LoadQuestData(QuestSaveData& progress);
+    static bool LoadQuestData(QuestSaveData& progress, bool* fromPrevious = nullptr);
     static bool SaveBuildingsData(const Building_Scriptable& building);
     static bool LoadBuildingsData(Building_Scriptable& building);
 

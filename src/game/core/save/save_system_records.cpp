@@ -122,8 +122,8 @@ bool SaveSystem::SaveQuestData(const QuestSaveData& progress) {
     return Save(save_files::kQuest, progress);
 }
 
-bool SaveSystem::LoadQuestData(QuestSaveData& progress) {
-    return Load(save_files::kQuest, progress);
+bool SaveSystem::LoadQuestData(QuestSaveData& progress, bool* fromPrevious) {
+    return Load(save_files::kQuest, progress, fromPrevious);
 }
 
 bool SaveSystem::SaveBuildingsData(const Building_Scriptable& building) {

@@ -66,7 +66,8 @@ void QuestManager::OnStart() {
 void QuestManager::Resume() {
     QuestSaveData saved;
     const bool existed = FileExists(*SaveSystem::PathOf(save_files::kQuest));
-    if (!SaveSystem::LoadQuestData(saved)) {
+    bool fromPrevious = false;
+    if (!SaveSystem::LoadQuestData(saved, &fromPrevious)) {
         if (existed) return ResumeLostChain();
         Log::Info("ℹ questData.json не найден → первый запуск");
         return StartFirstQuest();
@@ -77,6 +78,7 @@ void QuestManager::Resume() {
 
     currentQuest = questDatabase->Find(saved.currentQuestID);
     currentProgress = saved.currentProgress;
+    if (fromPrevious && currentQuest && ResumeAfterLostWrite()) return;
     ShowProgress(currentProgress, currentQuest ? currentQuest->requiredAmount : 0);
     if (currentQuest) TryActivateQuestObjects();
 }

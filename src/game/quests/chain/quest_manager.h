@@ -74,6 +74,9 @@ private:
     void Resume();
     /// For a record that is damaged with nothing to recover it from.
     void ResumeLostChain();
+    /// For a record that was read from the version before its latest write. True when the quest that it names had
+    /// ended, and the next has been started in its place.
+    bool ResumeAfterLostWrite();
     /// Whether the game shows the quest's end: true or false, or none when it cannot tell.
     std::optional<bool> ShowsDone(const QuestData_Scriptable& quest) const;
     void CompleteQuest();

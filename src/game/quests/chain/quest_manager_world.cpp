@@ -57,6 +57,38 @@ void QuestManager::ResumeLostChain() {
     ShowProgress(0, 0);
 }
 
+/// The write that was lost may have ended the quest and paid for it, then started the next. A counted goal tells by its
+/// count; any other by what the game shows, and when it shows nothing, the quest is played again without paying.
+bool QuestManager::ResumeAfterLostWrite() {
+    const QuestData_Scriptable& quest = *currentQuest;
+    std::optional<bool> ended = ShowsDone(quest);
+    switch (quest.questType) {
+        case CollectResource:
+        case KillEnemies:
+        case ReachLocation:
+        case InteractObject: ended = currentProgress >= quest.requiredAmount; break;
+        case BuildStructure: ended = currentProgress >= quest.requiredCount; break;
+        default: break;
+    }
+    if (ended == false) return false;
+    if (!ended) {
+        paidBefore_.push_back(quest.questID);
+        SaveProgress();
+        return false;
+    }
+    Log::Warning("[QuestManager] «{}» had ended before questData.json was lost; the chain goes on after it.",
+                 quest.questID);
+    if (quest.nextQuest) {
+        StartQuest(*quest.nextQuest);
+        return true;
+    }
+    currentQuest = nullptr;
+    currentProgress = 0;
+    SaveProgress();
+    ShowProgress(0, 0);
+    return true;
+}
+
 std::optional<bool> QuestManager::ShowsDone(const QuestData_Scriptable& quest) const {
     const Building_Scriptable* building = quest.requiredBuilding;
     switch (quest.questType) {
