@@ -126,6 +126,39 @@ TEST(Tutorial, ARecordThatContradictsItselfIsNotTakenForAnUnfinishedFirstChapter
     EXPECT_THAT(game.SavedText("resources.json"), HasSubstr(":30"));
 }
 
+/// The write that takes the tutorial into its second chapter keeps a record from within the first as its version
+/// before, and that version must not start the first chapter over when it is read in place of a damaged file.
+TEST(Tutorial, ARecordDamagedJustPastTheFirstChapterIsNotReadBackIntoIt) {
+    for (const bool markLost : {false, true}) {
+        SCOPED_TRACE(markLost ? "the chapter's mark is lost" : "the file cannot be read");
+        TestGame game(PreparedSave{.resources = {{"Wood", 30}}, .onSale = {"Wreck"}, .tutorialTask = 6});
+        game->gameData->axeUnlocked = game->gameData->experienceUnlocked = game->gameData->perksUnlocked = false;
+        game->saveController->SaveGameData();
+        TutorialData& record = game->tutorialScript->tutorialSavedData;
+        record = TutorialData::AtTask(5);
+        game->saveController->SaveTutorialData();
+        record = TutorialData::AtTask(6);
+        game->saveController->SaveTutorialData();
+        std::filesystem::remove(game.SavePath("questData.json"));
+        ASSERT_THAT(game.SavedText("tutorialData.json.prev"), HasSubstr(R"("tutorialIndex":5,)"));
+        std::string text = game.SavedText("tutorialData.json");
+        if (markLost) {
+            text[text.find(R"("partPassed":true)") + 1] = 'q';
+        } else {
+            text = "{oops";
+        }
+        game.OverwriteSave("tutorialData.json", text);
+        game.Launch();
+
+        EXPECT_EQ(Progress(game).tutorialIndex, 6);
+        ASSERT_TRUE(Progress(game).CurrentPart());
+        EXPECT_EQ(Progress(game).CurrentPart()->partIndex, 2);
+        EXPECT_THAT(game.SavedText("tutorialData.json"), HasSubstr(R"("tutorialIndex":6,)"));
+        EXPECT_EQ(game->resourcesData->GetResourceAmount("Wood"), 30);
+        EXPECT_THAT(game.SavedText("resources.json"), HasSubstr(":30"));
+    }
+}
+
 TEST(Tutorial, ADamagedGameStateKeepsJustWhatTheTasksHadUnlocked) {
     TestGame game(PreparedSave{.tutorialTask = 11});
     game.OverwriteSave("gameData.json", "{oops");

@@ -48,17 +48,20 @@ void SaveController::RunLoadChain() {
     LoadPerksData();
     LoadArmyData();
     LoadSpentMaterial();
-    const bool hadTutorial = LoadTutorialData();
-    if (!hadGameData && hadTutorial) RestoreUnlocks();
+    bool tutorialRecalled = false;
+    const bool hadTutorial = LoadTutorialData(tutorialRecalled);
+    const bool tutorialKnown = hadTutorial && !tutorialRecalled;
+    if (!hadGameData && tutorialKnown) RestoreUnlocks();
     LoadScrollsData();
     LoadWaveData();
     LoadInventoryData();
     LoadShipsData();
     LoadBuildingsData();
     LoadPurchases();
-    // A tutorial whose record is lost is told from the others, which have all been read by now.
-    if (!hadTutorial) ResumeLostTutorial();
-    if (!hadGameData && !hadTutorial) RestoreUnlocks();
+    // A tutorial whose record is lost, or read from its version before, is told from the others, which have all been
+    // read by now.
+    if (!tutorialKnown) ResumeLostTutorial(tutorialRecalled);
+    if (!hadGameData && !tutorialKnown) RestoreUnlocks();
 
     if (gamePlayController->perksManager) gamePlayController->perksManager->GetDataFromResourceFolder();
     if (gamePlayController->experienceController) gamePlayController->experienceController->CountExperience();

@@ -79,9 +79,11 @@ private:
     void LoadArmyData();
     void LoadSpentMaterial();
     /// False when the record was damaged beyond repair on the first home island: it is then `ResumeLostTutorial`'s.
-    bool LoadTutorialData();
-    /// Sets the tutorial at the first task that the other records do not show done.
-    void ResumeLostTutorial();
+    /// `fromPrevious` tells whether the version before its latest write was read in its place.
+    bool LoadTutorialData(bool& fromPrevious);
+    /// Sets the tutorial at the first task that the other records do not show done; for a record that was `recalled`
+    /// from its version before, only when that lies further on than the record.
+    void ResumeLostTutorial(bool recalled = false);
     /// Gives a fresh game state what the tutorial has unlocked so far.
     void RestoreUnlocks();
     void LoadScrollsData();

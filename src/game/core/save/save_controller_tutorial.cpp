@@ -20,16 +20,18 @@ namespace {
 constexpr std::string_view kWorkbenchID = "001";
 constexpr std::string_view kWreckID = "002";
 
-bool LoadWhole(const Path& path, TutorialData& record) {
+bool LoadWhole(const Path& path, TutorialData& record, bool& fromPrevious) {
     TutorialData saved;
+    fromPrevious = false;
     // What the disk refused last is read in place of the file, as for any other record.
-    if (!SaveSystem::Load(save_files::kTutorial, saved)) return false;
+    if (!SaveSystem::Load(save_files::kTutorial, saved, &fromPrevious)) return false;
     // A record that parses but does not hold together is as damaged as one that does not parse.
     constexpr std::string_view kUnsound = "its chapters do not agree with its task";
     if (!saved.IsSound()) {
         SetAside(path, kUnsound);
         saved = {};
         if (!RecallPrevious(path, saved)) return false;
+        fromPrevious = true;
         if (!saved.IsSound()) {
             SetAside(path, kUnsound);
             return false;
@@ -51,11 +53,11 @@ void SaveController::SaveTutorialData() {
     SaveSystem::Save(save_files::kTutorial, gamePlayController->tutorialScript->tutorialSavedData, "Tutorial Saved");
 }
 
-bool SaveController::LoadTutorialData() {
+bool SaveController::LoadTutorialData(bool& fromPrevious) {
     TutorialData& record = gamePlayController->tutorialScript->tutorialSavedData;
     const Path path = *SaveSystem::PathOf(save_files::kTutorial);
     const bool existed = FileExists(path);
-    if (LoadWhole(path, record)) return true;
+    if (LoadWhole(path, record, fromPrevious)) return true;
     // On a return home, the record in memory is the one that was lost.
     if (existed && !IsCopy()) return false;
     SaveTutorialData();
@@ -64,7 +66,7 @@ bool SaveController::LoadTutorialData() {
 
 /// The second chapter has no record of the quests yet, and a first chapter that is begun again deletes every save:
 /// so the record is never simply written anew.
-void SaveController::ResumeLostTutorial() {
+void SaveController::ResumeLostTutorial(bool recalled) {
     GamePlayController& game = *gamePlayController;
     const GameData_Scriptable& gameData = *game.gameData;
     TutorialTraces traces{
@@ -88,7 +90,10 @@ void SaveController::ResumeLostTutorial() {
     traces.pickaxeOwned = Owns(*game.inventoryData, CraftItemType::PickAxe);
 
     TutorialData& record = game.tutorialScript->tutorialSavedData;
-    record = TutorialData::ShownBy(traces);
+    TutorialData shown = TutorialData::ShownBy(traces);
+    // The version before the last write may stand a task short of it: the one that ended the first chapter.
+    if (recalled && !shown.IsPast(record)) return;
+    record = std::move(shown);
     Log::Warning("[SaveController] The tutorial's record was lost; it goes on at task {}.", record.tutorialIndex);
     // Nothing shows that the first chapter was passed, and starting it over deletes the saves: keep a copy.
     if (record.CurrentPart() && record.CurrentPart()->partIndex == 1) SaveSystem::BackUp();

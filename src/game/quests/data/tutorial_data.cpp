@@ -63,6 +63,11 @@ TutorialData TutorialData::ShownBy(const TutorialTraces& traces) {
     return next == 0 ? NewGame() : AtTask(next);
 }
 
+bool TutorialData::IsPast(const TutorialData& other) const {
+    if (tutorialIsActive != other.tutorialIsActive) return !tutorialIsActive;
+    return tutorialIsActive && tutorialIndex > other.tutorialIndex;
+}
+
 const TutorialParts_Data* TutorialData::CurrentPart() const {
     const auto& parts = tutorialParts.tutorialParts_Datas;
     const auto part = std::ranges::find(parts, false, &TutorialParts_Data::partPassed);

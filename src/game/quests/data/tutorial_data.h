@@ -59,6 +59,8 @@ struct TutorialData {
     /// At the first task that the traces do not show done: a task is done when a later one's traces are there.
     static TutorialData ShownBy(const TutorialTraces& traces);
 
+    /// Whether it stands further on than `other`: ended while that is not, or at a later task.
+    bool IsPast(const TutorialData& other) const;
     /// Null when every chapter has been passed.
     const TutorialParts_Data* CurrentPart() const;
     /// False for a record without chapters, or whose task lies beyond a first chapter that it does not mark passed:
