@@ -37,6 +37,13 @@ void TestGame::FinishTrip() {
     if (!arrived) throw std::runtime_error("the loading window did not close");
 }
 
+void TestGame::RaidAndReturn() {
+    (*this)->scenesController->GoToWorld();
+    FinishTrip();
+    (*this)->scenesController->GoToBase();
+    FinishTrip();
+}
+
 ItemPtr TestGame::Owned(std::string_view itemName) const {
     for (const ItemPtr& item : (*this)->inventoryData->itemInstances) {
         if (item->baseItemData && item->baseItemData->itemName == itemName) return item;

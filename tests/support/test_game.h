@@ -27,6 +27,8 @@ public:
     void Launch();
     /// Plays until the trip that was started has ended and the loading window has closed; throws if it does not.
     void FinishTrip();
+    /// Raids an enemy island and comes home again, each trip played to its end.
+    void RaidAndReturn();
 
     /// The first owned item with that name, or none.
     ItemPtr Owned(std::string_view itemName) const;

@@ -121,10 +121,7 @@ TEST(Trips, BuildingsAreWrittenFromTheFarEndOfATrip) {
     Building_Scriptable& building = BuildingsDataContainer_Scriptable::Load().buildingsData.back();
     const bool wasOnSale = std::exchange(building.buildingActive, !building.buildingActive);
     game->worldScenes = {RegisterBareScene("Bare_EnemyIsland")};
-    game->scenesController->GoToWorld();
-    game.FinishTrip();
-    game->scenesController->GoToBase();
-    game.FinishTrip();
+    game.RaidAndReturn();
     EXPECT_NE(building.buildingActive, wasOnSale);
 }
 

@@ -436,10 +436,7 @@ TEST_F(SaveSafety, WhatIsEarnedWhileTheFolderIsReadOnlyIsWrittenOnceItCanBe) {
         const int squad = ++game->armyData->armyCountLevel;
         game->saveController->SaveArmyData();
 
-        game->scenesController->GoToWorld();
-        game.FinishTrip();
-        game->scenesController->GoToBase();
-        game.FinishTrip();
+        game.RaidAndReturn();
         EXPECT_FALSE(notice->IsActive()) << "told once";
         EXPECT_EQ(game->resourcesData->GetResourceAmount("wood"), wood + 7);
         ChangeWriting(fs::perm_options::add);
@@ -463,10 +460,7 @@ TEST_F(SaveSafety, ADailyClaimThatTheDiskRefusedIsNotOfferedAgainAfterATrip) {
         DailyRewardManager& rewards = *FindFirst<DailyRewardManager>(Among::All);
         const auto openAfterTrip = [&] {
             rewards.object().SetActive(false);
-            game->scenesController->GoToWorld();
-            game.FinishTrip();
-            game->scenesController->GoToBase();
-            game.FinishTrip();
+            game.RaidAndReturn();
             rewards.object().SetActive(true);
             game.RunFrames(3);
         };
@@ -495,10 +489,7 @@ TEST_F(SaveSafety, ATutorialStepThatTheDiskRefusedIsNotUndoneByTheReturnHome) {
         ChangeWriting(fs::perm_options::remove);
         game->tutorialScript->tutorialSavedData.tutorialIndex = 30;
         game->saveController->SaveTutorialData();
-        game->scenesController->GoToWorld();
-        game.FinishTrip();
-        game->scenesController->GoToBase();
-        game.FinishTrip();
+        game.RaidAndReturn();
         EXPECT_EQ(game->tutorialScript->tutorialSavedData.tutorialIndex, 30);
         ChangeWriting(fs::perm_options::add);
     });
