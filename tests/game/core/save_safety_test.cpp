@@ -193,6 +193,17 @@ protected:
         ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
     }
 
+    /// Launches the game in a child that has no more rights than a user, plays `body` there and expects it to pass.
+    void PlayAsAUser(const std::function<void(TestGame&)>& body) const {
+        const pid_t child = StartChild([&] {
+            DropCapabilities();
+            TestGame game({.dataFolder = folder.Path()});
+            game.Launch();
+            body(game);
+        });
+        EXPECT_EQ(AwaitChild(child), 0);
+    }
+
     void ChangeWriting(fs::perm_options change) const {
         fs::permissions(folder.Path(), fs::perms::owner_write, change);
         for (const Path& path : fs::recursive_directory_iterator(folder.Path())) {
@@ -418,10 +429,7 @@ TEST_F(SaveSafety, AReadOnlyFolderLeavesTheOldSave) {
 }
 
 TEST_F(SaveSafety, WhatIsEarnedWhileTheFolderIsReadOnlyIsWrittenOnceItCanBe) {
-    const pid_t child = StartChild([&] {
-        DropCapabilities();
-        TestGame game({.dataFolder = folder.Path()});
-        game.Launch();
+    PlayAsAUser([&](TestGame& game) {
         const int wood = game->resourcesData->GetResourceAmount("wood");
         ChangeWriting(fs::perm_options::remove);
         game->resourcesData->AddResource("wood", 7);
@@ -449,14 +457,10 @@ TEST_F(SaveSafety, WhatIsEarnedWhileTheFolderIsReadOnlyIsWrittenOnceItCanBe) {
         EXPECT_EQ(game->armyData->armyCountLevel, squad) << "with the first save that could be made";
         EXPECT_FALSE(FindNamed("CannotSave"));
     });
-    EXPECT_EQ(AwaitChild(child), 0);
 }
 
 TEST_F(SaveSafety, ADailyClaimThatTheDiskRefusedIsNotOfferedAgainAfterATrip) {
-    const pid_t child = StartChild([&] {
-        DropCapabilities();
-        TestGame game({.dataFolder = folder.Path()});
-        game.Launch();
+    PlayAsAUser([&](TestGame& game) {
         DailyRewardManager& rewards = *FindFirst<DailyRewardManager>(Among::All);
         const auto openAfterTrip = [&] {
             rewards.object().SetActive(false);
@@ -478,14 +482,10 @@ TEST_F(SaveSafety, ADailyClaimThatTheDiskRefusedIsNotOfferedAgainAfterATrip) {
         LoadRecord(game.DataFolder() / "DailyRewardData.json", claims);
         EXPECT_EQ(claims.claimedDays, std::vector{1}) << "written once it could be";
     });
-    EXPECT_EQ(AwaitChild(child), 0);
 }
 
 TEST_F(SaveSafety, ATutorialStepThatTheDiskRefusedIsNotUndoneByTheReturnHome) {
-    const pid_t child = StartChild([&] {
-        DropCapabilities();
-        TestGame game({.dataFolder = folder.Path()});
-        game.Launch();
+    PlayAsAUser([&](TestGame& game) {
         ChangeWriting(fs::perm_options::remove);
         game->tutorialScript->tutorialSavedData.tutorialIndex = 30;
         game->saveController->SaveTutorialData();
@@ -493,7 +493,6 @@ TEST_F(SaveSafety, ATutorialStepThatTheDiskRefusedIsNotUndoneByTheReturnHome) {
         EXPECT_EQ(game->tutorialScript->tutorialSavedData.tutorialIndex, 30);
         ChangeWriting(fs::perm_options::add);
     });
-    EXPECT_EQ(AwaitChild(child), 0);
 }
 
 }  // namespace
