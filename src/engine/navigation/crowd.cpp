@@ -29,8 +29,12 @@ void Crowd::Advance(float seconds) {
     float widest = 0;
     for (NavAgent* agent : agents_) {
         if (!agent->IsOnNavMesh()) continue;
-        walkers_.push_back(
-            {agent, agent->placed_, agent->IsDriven() ? agent->velocity_ : agent->PathVelocity(seconds)});
+        walkers_.push_back({.agent = agent,
+                            .position = agent->placed_,
+                            .wanted = agent->IsDriven() ? agent->velocity_ : agent->PathVelocity(seconds),
+                            .id = agent->Id(),
+                            .radius = agent->radius,
+                            .avoidsOthers = agent->avoidsOthers});
         widest = std::max(widest, agent->radius);
     }
     MeetNeighbours(2 * widest + kWaryGap);
@@ -38,40 +42,43 @@ void Crowd::Advance(float seconds) {
 }
 
 void Crowd::MeetNeighbours(float cellSize) {
+    spots_.clear();
     for (Walker& walker : walkers_) {
-        walker.cell = FloorToInt(walker.position.z / cellSize) * kRowLength + FloorToInt(walker.position.x / cellSize);
+        const std::int64_t cell =
+            FloorToInt(walker.position.z / cellSize) * kRowLength + FloorToInt(walker.position.x / cellSize);
+        spots_.push_back({cell, walker.id, &walker});
     }
-    std::ranges::sort(walkers_, {}, [](const Walker& walker) { return std::pair(walker.cell, walker.agent->Id()); });
+    std::ranges::sort(spots_, {}, [](const Spot& spot) { return std::pair(spot.cell, spot.id); });
 
     // Each walker meets the later ones of its own cell and the next, and those of the three cells in the row above.
-    auto above = walkers_.begin();
-    for (auto walker = walkers_.begin(); walker != walkers_.end(); ++walker) {
+    auto above = spots_.begin();
+    for (auto spot = spots_.begin(); spot != spots_.end(); ++spot) {
         const auto meetUpTo = [&](auto other, std::int64_t lastCell) {
-            for (; other != walkers_.end() && other->cell <= lastCell; ++other) Meet(*walker, *other);
+            for (; other != spots_.end() && other->cell <= lastCell; ++other) Meet(*spot->walker, *other->walker);
         };
-        while (above != walkers_.end() && above->cell < walker->cell + kRowLength - 1) ++above;
-        meetUpTo(walker + 1, walker->cell + 1);
-        meetUpTo(above, walker->cell + kRowLength + 1);
+        while (above != spots_.end() && above->cell < spot->cell + kRowLength - 1) ++above;
+        meetUpTo(spot + 1, spot->cell + 1);
+        meetUpTo(above, spot->cell + kRowLength + 1);
     }
 }
 
 void Crowd::Meet(Walker& a, Walker& b) {
     const Vec3 between = Flat(b.position - a.position);
-    const float room = a.agent->radius + b.agent->radius;
+    const float room = a.radius + b.radius;
     const float squaredDistance = glm::dot(between, between);
     if (squaredDistance > Square(room + kWaryGap) || std::abs(b.position.y - a.position.y) > kFloorHeight) return;
 
     const float distance = std::sqrt(squaredDistance);
     // Agents on the very same spot part in a direction that differs from pair to pair.
     const Vec3 toward =
-        distance > 0 ? between / distance : Euler(0, static_cast<float>(b.agent->Id() * 137 % 360), 0) * kForward;
+        distance > 0 ? between / distance : Euler(0, static_cast<float>(b.id * 137 % 360), 0) * kForward;
     const float gap = distance - room;
     const float closeness = Clamp01(1 - gap / kWaryGap);
     Dodge(a, toward, closeness);
     Dodge(b, -toward, closeness);
     if (gap > -kElbowRoom) return;
 
-    const float share = a.agent->avoidsOthers && b.agent->avoidsOthers ? 0.5f : 1.0f;
+    const float share = a.avoidsOthers && b.avoidsOthers ? 0.5f : 1.0f;
     a.shove += toward * (gap * share);
     b.shove -= toward * (gap * share);
 }

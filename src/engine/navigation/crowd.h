@@ -19,13 +19,22 @@ public:
     void Advance(float seconds);
 
 private:
+    /// What the meetings read of an agent, copied out so that they need not look the agent up again.
     struct Walker {
         NavAgent* agent;
         Vec3 position;
         Vec3 wanted;  ///< The velocity that it would have if it were alone.
         Vec3 dodge;   ///< What it adds to that, to get past the others.
         Vec3 shove;   ///< The way out of those that it overlaps.
+        std::uint64_t id;
+        float radius;
+        bool avoidsOthers;
+    };
+    /// A walker's place in the grid of cells.
+    struct Spot {
         std::int64_t cell;
+        std::uint64_t id;
+        Walker* walker;
     };
 
     void MeetNeighbours(float cellSize);
@@ -34,7 +43,8 @@ private:
     static void Walk(const Walker& walker, float seconds);
 
     std::vector<NavAgent*> agents_;
-    std::vector<Walker> walkers_;
+    std::vector<Walker> walkers_;  ///< In the order of `agents_`, which is also the order in which they walk.
+    std::vector<Spot> spots_;      ///< By cell.
 };
 
 }  // namespace tide
