@@ -32,8 +32,6 @@ void Crowd::Advance(float seconds) {
         walkers_.push_back({.agent = agent,
                             .position = agent->placed_,
                             .wanted = agent->IsDriven() ? agent->velocity_ : agent->PathVelocity(seconds),
-                            .id = agent->Id(),
-                            .radius = agent->radius,
                             .avoidsOthers = agent->avoidsOthers});
         widest = std::max(widest, agent->radius);
     }
@@ -46,7 +44,7 @@ void Crowd::MeetNeighbours(float cellSize) {
     for (Walker& walker : walkers_) {
         const std::int64_t cell =
             FloorToInt(walker.position.z / cellSize) * kRowLength + FloorToInt(walker.position.x / cellSize);
-        spots_.push_back({cell, walker.id, &walker});
+        spots_.push_back({cell, walker.agent->Id(), walker.position, walker.agent->radius, &walker});
     }
     std::ranges::sort(spots_, {}, [](const Spot& spot) { return std::pair(spot.cell, spot.id); });
 
@@ -54,7 +52,7 @@ void Crowd::MeetNeighbours(float cellSize) {
     auto above = spots_.begin();
     for (auto spot = spots_.begin(); spot != spots_.end(); ++spot) {
         const auto meetUpTo = [&](auto other, std::int64_t lastCell) {
-            for (; other != spots_.end() && other->cell <= lastCell; ++other) Meet(*spot->walker, *other->walker);
+            for (; other != spots_.end() && other->cell <= lastCell; ++other) Meet(*spot, *other);
         };
         while (above != spots_.end() && above->cell < spot->cell + kRowLength - 1) ++above;
         meetUpTo(spot + 1, spot->cell + 1);
@@ -62,18 +60,22 @@ void Crowd::MeetNeighbours(float cellSize) {
     }
 }
 
-void Crowd::Meet(Walker& a, Walker& b) {
-    const Vec3 between = Flat(b.position - a.position);
-    const float room = a.radius + b.radius;
+void Crowd::Meet(const Spot& one, const Spot& other) {
+    const Vec3 between = Flat(other.position - one.position);
+    const float room = one.radius + other.radius;
     const float squaredDistance = glm::dot(between, between);
-    if (squaredDistance > Square(room + kWaryGap) || std::abs(b.position.y - a.position.y) > kFloorHeight) return;
+    if (squaredDistance > Square(room + kWaryGap) || std::abs(other.position.y - one.position.y) > kFloorHeight) {
+        return;
+    }
 
     const float distance = std::sqrt(squaredDistance);
     // Agents on the very same spot part in a direction that differs from pair to pair.
     const Vec3 toward =
-        distance > 0 ? between / distance : Euler(0, static_cast<float>(b.id * 137 % 360), 0) * kForward;
+        distance > 0 ? between / distance : Euler(0, static_cast<float>(other.id * 137 % 360), 0) * kForward;
     const float gap = distance - room;
     const float closeness = Clamp01(1 - gap / kWaryGap);
+    Walker& a = *one.walker;
+    Walker& b = *other.walker;
     Dodge(a, toward, closeness);
     Dodge(b, -toward, closeness);
     if (gap > -kElbowRoom) return;

@@ -19,26 +19,26 @@ public:
     void Advance(float seconds);
 
 private:
-    /// What the meetings read of an agent, copied out so that they need not look the agent up again.
     struct Walker {
         NavAgent* agent;
         Vec3 position;
         Vec3 wanted;  ///< The velocity that it would have if it were alone.
         Vec3 dodge;   ///< What it adds to that, to get past the others.
         Vec3 shove;   ///< The way out of those that it overlaps.
-        std::uint64_t id;
-        float radius;
         bool avoidsOthers;
     };
-    /// A walker's place in the grid of cells.
+    /// A walker's place in the grid of cells, with what the meetings read of it, so that most pairs, which are too
+    /// far apart to meet, are told apart without looking the walkers up.
     struct Spot {
         std::int64_t cell;
         std::uint64_t id;
+        Vec3 position;
+        float radius;
         Walker* walker;
     };
 
     void MeetNeighbours(float cellSize);
-    static void Meet(Walker& a, Walker& b);
+    static void Meet(const Spot& one, const Spot& other);
     static void Dodge(Walker& walker, Vec3 toward, float closeness);
     static void Walk(const Walker& walker, float seconds);
 
