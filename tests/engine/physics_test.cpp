@@ -227,5 +227,20 @@ TEST(Queries, SeeWhatWasMadeOrMovedThisFrameInAFixedOrder) {
     EXPECT_THAT(Physics::OverlapBox({31.1f, 1, 5.1f}, Vec3(0.5f), Euler(0, 45, 0)), IsEmpty());
 }
 
+TEST(Queries, FindAColliderWhereItWasMovedAfterAnEarlierComponentOfItsObjectWentAway) {
+    TestEngine engine;
+    Object& box = Object::Create("Box");
+    Witness& before = box.Add<Witness>();
+    box.Add<BoxCollider>();
+    box.Move({5, 0, 0});
+    EXPECT_THAT(Names(Physics::OverlapSphere({5, 0, 0}, 1)), ElementsAre("Box"));
+
+    Destroy(before);
+    engine.RunFrames();
+    box.Move({5, 0, 0});
+    EXPECT_THAT(Names(Physics::OverlapSphere({10, 0, 0}, 1)), ElementsAre("Box"));
+    EXPECT_THAT(Physics::OverlapSphere({5, 0, 0}, 1), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tide

@@ -42,5 +42,8 @@ void Component::OnFrame() {
 void Component::OnLateFrame() {
     unusedHooks_ |= World::Bit(Hook::LateFrame);
 }
+void Component::OnMoved() {
+    deafToMoves_ = true;
+}
 
 }  // namespace tide

@@ -63,7 +63,7 @@ private:
 
     /// When the object or one of its ancestors is moved, turned or scaled, for the first time since its world
     /// transform was last read. For engine services, which note it and must not move anything from here.
-    virtual void OnMoved() {}
+    virtual void OnMoved();
 
     Object* object_ = nullptr;
     std::uint64_t id_ = 0;
@@ -72,6 +72,7 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool doomed_ = false;
+    bool deafToMoves_ = false;      ///< Its `OnMoved` was seen to be the default.
     std::uint8_t unusedHooks_ = 0;  ///< The recurring hooks whose default was seen to run.
     std::uint8_t listedHooks_ = 0;
 };

@@ -104,7 +104,13 @@ void Object::SpreadActive(std::vector<Ref<Component>>& affected) {
 }
 
 void Object::SpreadMove() {
-    for (Component* component : components_) component->OnMoved();
+    // Most components ignore moves, and a crowd's walk would otherwise spend its time looking each one up.
+    for (std::size_t index = 0; index < components_.size(); ++index) {
+        const std::uint64_t bit = index < 64 ? std::uint64_t{1} << index : 0;
+        if (deafComponents_ & bit) continue;
+        components_[index]->OnMoved();
+        if (components_[index]->deafToMoves_) deafComponents_ |= bit;
+    }
     for (Object* child : children_) child->Invalidate();
 }
 

@@ -135,6 +135,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<Component*> components_;
+    std::uint64_t deafComponents_ = 0;  ///< Bit i: the i-th component ignores moves, and is not told of them.
 };
 
 /// Destroys the object and its children at the end of the frame, once `delay` seconds of game time have passed.

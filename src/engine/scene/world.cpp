@@ -147,6 +147,7 @@ void World::DestroyNow(const std::vector<Ref<Object>>& objects, std::vector<Ref<
     for (const Ref<Component>& component : components) {
         if (!component || !component->doomed_) continue;
         std::erase(component->object().components_, component.Get());
+        component->object().deafComponents_ = 0;
         byClass.Remove(*component);
         delete component.Get();
     }
