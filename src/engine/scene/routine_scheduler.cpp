@@ -53,8 +53,18 @@ void RoutineScheduler::RunFrame() {
 }
 
 void RoutineScheduler::RunStep() {
-    ResumeEach(
-        [](RoutineTask& task) { return task.wait.kind == Wait::Kind::Step && task.waitBegan != Time::StepCount(); });
+    const auto isDue = [](const RoutineTask& task) {
+        return task.wait.kind == Wait::Kind::Step && task.waitBegan != Time::StepCount();
+    };
+    // Few routines wait for a step, and one that awaits no other has no orphans to give up; the others are passed
+    // over on what the task itself holds, as finding out whether one still runs would look up its host and owners.
+    const std::size_t count = tasks_.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        RoutineTask& task = *tasks_[index];
+        if ((task.calls.size() > 1 || isDue(task)) && task.IsRunning() && (AbandonOrphans(task) || isDue(task))) {
+            Resume(task);
+        }
+    }
 }
 
 void RoutineScheduler::DropEnded() {
