@@ -17,7 +17,7 @@ constexpr float kTimeTolerance = 1e-5f;
 }  // namespace
 
 RoutineTask::RoutineTask(Component& startedOn)
-    : host(startedOn), hostDeactivations(startedOn.object().deactivations_) {}
+    : host(startedOn), hostObject(&startedOn.object()), hostDeactivations(startedOn.object().deactivations_) {}
 
 RoutineTask::~RoutineTask() {
     // Inner routines may refer to the locals of outer ones.
@@ -26,8 +26,9 @@ RoutineTask::~RoutineTask() {
 }
 
 bool RoutineTask::IsRunning() const {
-    return !stopped && !calls.empty() && host && host->object().deactivations_ == hostDeactivations &&
-           !RoutineScheduler::IsOrphan(calls.front());
+    // The routine that was started stays first until the task ends.
+    return !stopped && !calls.empty() && host && hostObject->deactivations_ == hostDeactivations &&
+           !(startedOwner && !startedOwner->IsAlive());
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
@@ -36,6 +37,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
         return {};
     }
     RoutineTask& task = *tasks_.emplace_back(std::make_unique<RoutineTask>(host));
+    task.startedOwner = routine.frame_.promise().owner;
     task.calls.push_back(std::move(routine));
     Resume(task);
     return RoutineHandle(task);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -18,7 +19,11 @@ struct RoutineTask : Tracked {
 
     std::vector<Routine> calls;
     Ref<Component> host;
+    // Copied out of the host and the started routine, so that asking whether the task still runs, which is done for
+    // every task every frame, looks up no more than it must.
+    Object* hostObject;
     std::uint32_t hostDeactivations;
+    std::optional<Lifeline> startedOwner;
     Wait wait;
     std::int64_t waitBegan = 0;  ///< The frame, or the step for a step's wait.
     bool waiting = false;
