@@ -114,6 +114,14 @@ TEST(Localization, WordsWhosePlacesDoNotSuitTheArgumentsShowAsTheyStand) {
     }
 }
 
+// A scene's objects wake only once it is all built, and the windows built with it must not carry keys until then.
+TEST(Localization, TheWordsAreReadWhileTheSceneIsStillBeingBuilt) {
+    TestEngine engine;
+    const Wiring wiring;
+    PlaceLocalization();
+    EXPECT_EQ(Localized("item.Wood"), "Wood");
+}
+
 TEST(Localization, TheDevicesLanguageServesUntilOneIsSaved) {
     TestGame game;
     game.Device().language = "uz";

@@ -58,7 +58,9 @@ void AddRecords(GamePlayController& game) {
 
 LocalizationManager& PlaceLocalization() {
     if (auto* kept = FindFirst<LocalizationManager>()) return *kept;
-    return Object::Create("LocalizationManager").Add<LocalizationManager>();
+    LocalizationManager& manager = Object::Create("LocalizationManager").Add<LocalizationManager>();
+    manager.Prepare();
+    return manager;
 }
 
 void AddLocalization(GamePlayController& game) {

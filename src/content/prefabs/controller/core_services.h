@@ -14,7 +14,8 @@ void AddCameraRig(GamePlayController& game);
 /// The scenes controller, with the scene of each level and the loading window.
 void AddSceneTrips(GamePlayController& game);
 
-/// For a scene that shows words before there is a controller. Makes none when there is one.
+/// For a scene that shows words before there is a controller. Makes none when there is one. Its words are ready at
+/// once, for whatever is built after it.
 LocalizationManager& PlaceLocalization();
 
 }  // namespace tide

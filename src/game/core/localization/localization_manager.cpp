@@ -52,7 +52,12 @@ LocalizationManager* LocalizationManager::Instance() {
 }
 
 void LocalizationManager::OnCreate() {
-    if (Instance()) return Destroy(object());
+    if (Instance() && Instance() != this) return Destroy(object());
+    Prepare();
+}
+
+void LocalizationManager::Prepare() {
+    if (loaded_) return;
     Static<KeptManager>().instance = this;
     object().KeepAcrossScenes();
     currentLanguage_ = DeviceLanguage();

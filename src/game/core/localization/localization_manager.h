@@ -46,8 +46,12 @@ public:
     /// Ready before the load chain, which may bring a saved language.
     LocalizationManager() { hookOrder = -200; }
 
-    /// Null until one has been created.
+    /// Null until one has been created or prepared.
     static LocalizationManager* Instance();
+
+    /// Reads the workbook now rather than when the object wakes, which in a scene that is still being built comes
+    /// after its windows have been given their words. Reads only once.
+    void Prepare();
 
     /// True once the read has ended, well or badly.
     bool IsLocalizationLoaded() const { return loaded_; }
