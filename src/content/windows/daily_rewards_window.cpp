@@ -95,6 +95,11 @@ void AddDailyRewards(GamePlayController& game) {
         AddIcon(prize.object(), "PerkStar", Centered(Pin::kCenter, {side * 146, -4}, {28, 28}));
     }
     manager.rewardsObject.emplace_back(prize);
+    // The calendar shows its prizes as it opens; knowing them now lets their pictures be painted while the game loads.
+    for (const RewardData& reward : manager.rewardsList) {
+        if (reward.day >= 1 && reward.day <= days)
+            manager.rewardsObject[reward.day - 1]->rewardIcon->sprite = reward.icon;
+    }
 
     Button& button = AddHudButton(game, HudButton::DailyRewards);
     button.onClick.Subscribe(&window.root, [&root = window.root] { root.SetActive(true); });

@@ -17,6 +17,9 @@ public:
 
     /// Paints the rectangle from the origin to `size`.
     virtual void Paint(CanvasPainter& painter, Vec2 size) const = 0;
+    /// Paints, where nobody sees it, whatever it may come to show there, so that none of it is made in the frame that
+    /// first shows it.
+    virtual void Rehearse(CanvasPainter& painter, Vec2 size) const { Paint(painter, size); }
 };
 
 }  // namespace tide

@@ -73,6 +73,11 @@ void Image::Paint(CanvasPainter& painter, Vec2 size) const {
     PaintSprite(painter, isGreyed ? button->disabledSprite : sprite, size);
 }
 
+void Image::Rehearse(CanvasPainter& painter, Vec2 size) const {
+    Paint(painter, size);
+    for (const Sprite& later : laterSprites) PaintSprite(painter, later, size);
+}
+
 void Image::PaintSprite(CanvasPainter& painter, const Sprite& look, Vec2 size) const {
     if (!look && !solid) return;
     const SpritePainting* painting = look.Painting();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
@@ -20,10 +22,14 @@ public:
     float fillAmount = 1;
     /// Pulses with gold, to draw the eye.
     bool shiny = false;
+    /// Sprites that the rules may give it later, such as the pieces that a slot may hold. They are painted with the
+    /// windows while the game loads, at the size that this image has then.
+    std::vector<Sprite> laterSprites;
 
     explicit Image(Sprite sprite = {}, Color tint = kWhite) : sprite(std::move(sprite)) { color = tint; }
 
     void Paint(CanvasPainter& painter, Vec2 size) const override;
+    void Rehearse(CanvasPainter& painter, Vec2 size) const override;
 
 private:
     void PaintSprite(CanvasPainter& painter, const Sprite& look, Vec2 size) const;

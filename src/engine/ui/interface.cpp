@@ -84,7 +84,7 @@ void PaintCanvas(const Canvas& canvas, CanvasList& list, CanvasView::Purpose pur
         if (!isRehearsal && node.clip && node.clip->Intersection(node.toCanvas.Enclose({{}, node.size})).IsEmpty())
             return;
         painter.Begin(node.toCanvas, node.tint, node.clip);
-        graphic->Paint(painter, node.size);
+        isRehearsal ? graphic->Rehearse(painter, node.size) : graphic->Paint(painter, node.size);
     });
 }
 

@@ -43,6 +43,8 @@ void AddLanguagePicker(Object& column, SettingsScript& settings) {
     Button& previous = AddButton(row, "PreviousLanguage", Sized(60, 60), {.icon = "arrow_left", .tone = Tone::Blue});
     Object& choice = MakeRow(AddPanel(row, "Choice", Sized(0, 60), Surface::Well), 8, {12, 4});
     settings.languageFlag = AddIcon(choice, "", Sized(48, 48));
+    for (const Languages& language : settings.languages)
+        settings.languageFlag->laterSprites.push_back(language.languageFlag);
     settings.language = AddText(choice, "Name", Sized(0, 48), kHeadingText.OneLine());
     Button& next = AddButton(row, "NextLanguage", Sized(60, 60), {.icon = "arrow_right", .tone = Tone::Blue});
 

@@ -21,8 +21,9 @@ void AddCraftWindow(GamePlayController& game);
 /// What tells of the scrolls that a new level brings.
 void AddScrollAnnouncement(GamePlayController& game);
 void AddTradeWindow(GamePlayController& game);
-/// The workbench, the store and the bag fill their lists as they open, which the painting of the windows at load
-/// would miss. For that painting, this puts one entry for every item in each list, with its icon; destroy them after.
+/// The workbench, the store, the bag and the harbor fill their lists as they open, which the painting of the windows
+/// at load would miss. For that painting, this puts one entry for every item or ship in each list, with its picture;
+/// destroy them after.
 std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game);
 
 }  // namespace tide

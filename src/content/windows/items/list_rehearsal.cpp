@@ -11,6 +11,8 @@
 #include "game/economy/inventory/item_slot.h"
 #include "game/economy/trade/inventory_ui.h"
 #include "game/economy/trade/store_manager.h"
+#include "game/sea/data/ship_data.h"
+#include "game/sea/harbor/ship_manager_ui.h"
 
 namespace tide {
 namespace {
@@ -51,6 +53,16 @@ std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game) {
     if (const Inventory_Container* bag = game.inventory_Container.Get(); bag && bag->resourcesContent) {
         FillForRehearsal(game, bag->slotPrefab, bag->resourcesContent->object(),
                          IconOf<ItemSlot, &ItemSlot::itemIconContainer>, entries);
+    }
+    if (const ShipManagerUI* harbor = game.harborPanel ? game.harborPanel->Get<ShipManagerUI>() : nullptr;
+        harbor && harbor->shipListParent && game.shipDatabase) {
+        for (const ShipData_Scriptable& type : game.shipDatabase->ships) {
+            // The raiders' ships, armed from the start, never lie in the harbor.
+            if (type.builtInCannon.baseDamage > 0) continue;
+            Object& entry = Instantiate(harbor->shipListItemPrefab, *harbor->shipListParent);
+            entry.Get<ShipPrefabUI>()->shipIcon->sprite = type.shipIcon;
+            entries.emplace_back(entry);
+        }
     }
     return entries;
 }

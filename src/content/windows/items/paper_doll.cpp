@@ -11,6 +11,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "game/core/controller/game_play_controller.h"
+#include "game/core/data/all_items_data.h"
 #include "game/economy/inventory/inventory_container.h"
 #include "game/economy/inventory/item_slot.h"
 #include "game/player/character/player.h"
@@ -67,11 +68,29 @@ private:
     std::map<std::string, Sprite> pictures_;
 };
 
-ArmorSlot& AddWornSlot(Object& column, ArmorSlot::EquiepmentType type, std::string hintIcon) {
+bool IsWornThere(const ItemData_Scriptable& item, ArmorSlot::EquiepmentType type) {
+    using enum ArmorSlot::EquiepmentType;
+    switch (type) {
+        case Armor: return item.armor;
+        case Melee: return item.meleeweapon;
+        case GunWeapon: return item.gunweapon;
+        case Axe: return item.axe;
+        case PickAxe: return item.pickAxe;
+        case Helmet: return false;
+    }
+    return false;
+}
+
+ArmorSlot& AddWornSlot(Object& column, ArmorSlot::EquiepmentType type, std::string hintIcon,
+                       const AllItemsData& items) {
     const SlotParts tile = AddItemTile(column, "Worn", Sized(kSlotSide, kSlotSide));
     ArmorSlot& slot = tile.frame.object().Add<ArmorSlot>();
     slot.equiepmentType = type;
     slot.equipmentIcon = tile.icon;
+    // What the hero wears is known only once the save is read, and is shown only as the bag opens.
+    for (const ItemData_Scriptable& item : items.item) {
+        if (IsWornThere(item, type)) tile.icon.laterSprites.push_back(item.itemSprite);
+    }
     Image& hint = AddIcon(slot.object(), std::move(hintIcon), Filling({13, 11, 13, 15}));
     hint.color = kBlack.WithAlpha(0.16f);
     slot.emptyHint = hint.object();
@@ -89,13 +108,14 @@ void AddPaperDoll(Inventory_Container& inventory, Object& parent, const Placemen
     inventory.gamePlayController->object().Add<HeroPortrait>(*inventory.gamePlayController, hero);
 
     using enum ArmorSlot::EquiepmentType;
+    const AllItemsData& items = *inventory.gamePlayController->allItemsData;
     Object& arms = AddColumn(stage, "Arms", Pinned(Pin::kLeft, {14, 2}, {kSlotSide, 232}), 5);
-    inventory.meleeSlot = AddWornSlot(arms, Melee, "IronSword");
-    inventory.weaponSlot = AddWornSlot(arms, GunWeapon, "Pistol");
-    inventory.armorSlot = AddWornSlot(arms, Armor, "IronArmor");
+    inventory.meleeSlot = AddWornSlot(arms, Melee, "IronSword", items);
+    inventory.weaponSlot = AddWornSlot(arms, GunWeapon, "Pistol", items);
+    inventory.armorSlot = AddWornSlot(arms, Armor, "IronArmor", items);
     Object& tools = AddColumn(stage, "Tools", Pinned(Pin::kRight, {-14, 2}, {kSlotSide, 232}), 5);
-    inventory.axeSlot = AddWornSlot(tools, Axe, "IronAxe");
-    inventory.pickAxeSlot = AddWornSlot(tools, PickAxe, "IronPickaxe");
+    inventory.axeSlot = AddWornSlot(tools, Axe, "IronAxe", items);
+    inventory.pickAxeSlot = AddWornSlot(tools, PickAxe, "IronPickaxe", items);
 }
 
 }  // namespace tide
