@@ -116,7 +116,17 @@ void Graphics::DrawFrame(const CanvasList& canvas) {
 }
 
 void Graphics::Upload(const CanvasList& canvas) {
-    device_->canvas.UploadTextures(canvas);
+    Device& device = *device_;
+    device.canvas.UploadTextures(canvas);
+    // A software driver grows its stores for the triangles of a draw, and readies itself for a texture, only as it
+    // first draws them; that would be done in the first frame of the largest window. So all is drawn once here, where
+    // nobody sees it.
+    const glm::ivec2 size = Camera::ScreenSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    const RenderTarget unseen(size, 1);
+    unseen.Bind();
+    device.canvas.Draw(canvas, false, Mat4(1), unseen.Size());
+    BindDisplay(unseen.Size());
 }
 
 void Graphics::Upload(const MeshPtr& mesh) {

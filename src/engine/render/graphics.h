@@ -27,7 +27,8 @@ public:
 
     /// Draws the main camera's view and then `canvas`, ready for the display to present.
     void DrawFrame(const CanvasList& canvas);
-    /// Hands the textures of `canvas` to the device now, so that the frame that first shows them need not.
+    /// Hands the textures of `canvas` to the device now, and draws it where nobody sees it, so that the frame that
+    /// first shows it need not ready anything.
     void Upload(const CanvasList& canvas);
     /// Readies `mesh` to be drawn, and to cast its shadow, so that the frame that first shows it need not.
     void Upload(const MeshPtr& mesh);
