@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
@@ -185,6 +186,24 @@ TEST_F(SeaBattleTest, OnStationARaiderWhoseCannonBearsKeepsItsHeadingUnlessARock
         game.RunSeconds(2);
         const float turned = Angle(raider.object().Forward(), Euler(0, heading, 0) * kForward);
         EXPECT_EQ(turned > 5, blocked) << turned;
+    }
+}
+
+TEST_F(SeaBattleTest, ARaiderNeverPicksAStationBeyondTheShipItFights) {
+    // Otherwise it sails into the hull of a ship that sits still, and shoves it across the sea to that station.
+    Moor(*ship, {});
+    Moor(*enemies[1], {0, 0, 200});
+    EnemyShipController& raider = *enemies[0];
+    raider.maxStandingTime = 0.1f;
+    for (const Vec3 from : {Vec3(0, 0, -22), Vec3(-15, 0, -15), Vec3(22, 0, 0)}) {
+        for (int draw = 0; draw < 12; ++draw) {
+            Moor(raider, from);
+            raider.attackPosition = from;
+            ASSERT_TRUE(game.RunUntil([&] { return raider.attackPosition != from; }, 5));
+            const Vec3 station = raider.attackPosition;
+            EXPECT_GT(DistanceToSegment({}, {from.x, from.z}, {station.x, station.z}), 8)
+                << "from " << from.x << ", " << from.z << " to " << station.x << ", " << station.z;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "engine/math/shapes.h"
 #include "engine/scene/find.h"
 #include "game/core/data/tags.h"
 #include "game/sea/battle/sea_battle_controller.h"
@@ -24,6 +25,16 @@ constexpr float kHeadway = 1.5f;
 constexpr float kStationArc = 120;
 constexpr float kNearestStation = 20;
 constexpr float kFarthestStation = 24;
+// A station whose straight way passes this near the player's ship is drawn again, up to a few times.
+constexpr float kBerth = 8;
+constexpr int kStationDraws = 10;
+
+/// Whether the way from `from` to `to` runs closer to `ship` than a berth, and closer than `from` already lies.
+bool PassesClose(Vec3 from, Vec3 to, Vec3 ship) {
+    const Vec2 start{from.x, from.z}, hull{ship.x, ship.z};
+    const float nearest = DistanceToSegment(hull, start, {to.x, to.z});
+    return nearest < std::min(kBerth, glm::distance(start, hull)) - 0.01f;
+}
 
 }  // namespace
 
@@ -99,9 +110,14 @@ Vec3 EnemyShipController::BroadsideHeading() const {
 
 void EnemyShipController::PickAttackPosition() {
     standingStillTimer_ = blockedTimer_ = 0;
-    const Quat bearing = AngleAxis(Random().Range(-kStationArc, kStationArc), kUp);
-    const float distance = Random().Range(kNearestStation, kFarthestStation);
-    attackPosition = target->Position() + bearing * target->Forward() * distance;
+    // A station beyond the player's ship would take it into that hull, which it would then shove ahead of it all
+    // the way, and so bring a ship that sits still within reach of its own guns.
+    for (int draw = 0; draw < kStationDraws; ++draw) {
+        const Quat bearing = AngleAxis(Random().Range(-kStationArc, kStationArc), kUp);
+        const float distance = Random().Range(kNearestStation, kFarthestStation);
+        attackPosition = target->Position() + bearing * target->Forward() * distance;
+        if (!PassesClose(object().Position(), attackPosition, target->Position())) break;
+    }
     Log::Info("[AI] Новая позиция атаки: ({:.2f}, {:.2f}, {:.2f})", attackPosition.x, attackPosition.y,
               attackPosition.z);
 }
