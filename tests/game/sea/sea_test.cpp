@@ -195,7 +195,7 @@ TEST_F(SeaBattleTest, ARaiderNeverPicksAStationBeyondTheShipItFights) {
     Moor(*enemies[1], {0, 0, 200});
     EnemyShipController& raider = *enemies[0];
     raider.maxStandingTime = 0.1f;
-    for (const Vec3 from : {Vec3(0, 0, -22), Vec3(-15, 0, -15), Vec3(22, 0, 0)}) {
+    for (const Vec3& from : {Vec3(0, 0, -22), Vec3(-15, 0, -15), Vec3(22, 0, 0)}) {
         for (int draw = 0; draw < 12; ++draw) {
             Moor(raider, from);
             raider.attackPosition = from;
