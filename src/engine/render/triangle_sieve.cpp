@@ -1,6 +1,7 @@
 #include "engine/render/triangle_sieve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,11 +27,65 @@ inline TriangleSieve::Spot TriangleSieve::Project(Vec3 point) const {
             glm::ivec2(glm::clamp(pixel + (1 + slack_), Vec2(0), screen_)) - 1};
 }
 
-TriangleSieve::Corners TriangleSieve::Visible(Corners corners, std::span<const Vec3> points, bool mirrored) {
+void TriangleSieve::ProjectAll(std::span<const Vec3> points) {
     if (spots_.size() < points.size()) spots_.resize(points.size());
-    if (kept_.size() < corners.size()) kept_.resize(corners.size());
     std::ranges::transform(points, spots_.begin(), [this](Vec3 point) { return Project(point); });
+}
 
+TriangleSieve::Corners TriangleSieve::Visible(Corners corners, std::span<const Vec3> points, bool mirrored) {
+    ProjectAll(points);
+    return Keep(corners, mirrored);
+}
+
+TriangleSieve::Corners TriangleSieve::Outline(Corners corners, std::span<const Vec3> points, bool mirrored) {
+    constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    ProjectAll(points);
+    vertexOf_.assign(points.size(), kUnused);
+    for (const MeshPiece::Corner corner : corners) vertexOf_[corner.point] = corner.vertex;
+    order_.clear();
+    for (std::uint32_t point = 0; point < points.size(); ++point) {
+        const Vec2 pixel = spots_[point].pixel;
+        // Nothing can be told of the outline of what reaches behind the eye.
+        if (std::isnan(pixel.x)) return Keep(corners, mirrored);
+        if (vertexOf_[point] != kUnused) order_.push_back(point);
+    }
+    const auto pixelOf = [this](std::uint32_t point) {
+        const Vec2 pixel = spots_[point].pixel;
+        return std::pair(pixel.x, pixel.y);
+    };
+    if (order_.size() < 3) return {};
+    std::ranges::sort(order_, {}, pixelOf);
+
+    // Along the bottom from left to right, then back along the top, each turn to the left.
+    const auto turnsLeft = [this](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec2 toB = spots_[b].pixel - spots_[a].pixel, toC = spots_[c].pixel - spots_[a].pixel;
+        return toB.x * toC.y > toB.y * toC.x;
+    };
+    outline_.clear();
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = outline_.size() + 1;
+        for (const std::uint32_t point : order_) {
+            while (outline_.size() > floor && !turnsLeft(outline_.end()[-2], outline_.back(), point)) {
+                outline_.pop_back();
+            }
+            outline_.push_back(point);
+        }
+        outline_.pop_back();
+        std::ranges::reverse(order_);
+    }
+
+    // The outline runs anticlockwise, and the front of a triangle is where its corners run clockwise.
+    fan_.clear();
+    for (std::size_t next = 2; next < outline_.size(); ++next) {
+        for (const std::uint32_t point : {outline_[0], outline_[next], outline_[next - 1]}) {
+            fan_.push_back({point, vertexOf_[point]});
+        }
+    }
+    return Keep(fan_, false);
+}
+
+TriangleSieve::Corners TriangleSieve::Keep(Corners corners, bool mirrored) {
+    if (kept_.size() < corners.size()) kept_.resize(corners.size());
     const std::size_t second = mirrored ? 2 : 1, third = 3 - second;
     MeshPiece::Corner* end = kept_.data();
     // Which way a triangle goes cannot be predicted, so each is written down, and then kept or not without a branch.

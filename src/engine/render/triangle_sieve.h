@@ -16,9 +16,12 @@ public:
     /// With several samples to a pixel, no triangle is too small to show.
     void Aim(const Mat4& viewProjection, glm::ivec2 screen, bool multisampled);
 
-    // Both turn mirrored triangles right side out. What they return lasts until the next call.
+    // These turn mirrored triangles right side out. What they return lasts until the next call.
     Corners Visible(Corners corners, std::span<const Vec3> points, bool mirrored);
     Corners All(Corners corners, bool mirrored);
+    /// A fan across the outline that the points make on the screen, whose corners take their vertices from
+    /// `corners`. Laid flat, a convex solid covers just what its outline does, with a fraction of the triangles.
+    Corners Outline(Corners corners, std::span<const Vec3> points, bool mirrored);
 
 private:
     /// A point on the screen, where the centres of pixels are at whole numbers.
@@ -28,12 +31,16 @@ private:
     };
 
     Spot Project(Vec3 point) const;
+    void ProjectAll(std::span<const Vec3> points);
+    /// Of triangles whose points are in `spots_`.
+    Corners Keep(Corners corners, bool mirrored);
 
     Mat4 toPixels_{1};
     Vec2 screen_;
     float slack_ = 0;  ///< Pixels by which a triangle may miss a centre and still be kept.
     std::vector<Spot> spots_;
-    std::vector<MeshPiece::Corner> kept_;
+    std::vector<MeshPiece::Corner> kept_, fan_;
+    std::vector<std::uint32_t> vertexOf_, order_, outline_;
 };
 
 }  // namespace tide

@@ -46,16 +46,28 @@ int TriangleStream::Draw(std::span<const DrawItem> items, MeshForm form) {
         for (const MeshPiece& piece : mesh.Pieces(item.bone)) {
             Place(piece, item.matrix);
             if (form == MeshForm::Shadow) FlattenIntoShadow();
-            // An outline is only given its shape by the shader.
-            const bool sifted = form != MeshForm::Outline;
-            Append(item, mesh.Vertices(),
-                   sifted ? sieve_.Visible(piece.corners, points_, mirrored) : sieve_.All(piece.corners, mirrored));
+            Append(item, mesh.Vertices(), Sift(item, piece, form, mirrored));
             corners += piece.corners.size();
         }
         if (vertexCount_ >= kVerticesPerDraw) Flush();
     }
     Flush();
     return static_cast<int>(corners / 3);
+}
+
+TriangleSieve::Corners TriangleStream::Sift(const DrawItem& item, const MeshPiece& piece, MeshForm form,
+                                            bool mirrored) {
+    switch (form) {
+        case MeshForm::Full: return sieve_.Visible(piece.corners, points_, mirrored);
+        // A figure is made of solids that are convex, or nearly, and those of each bone overlap. Outlining them
+        // together only fills the hollows between them, which are too small to see.
+        case MeshForm::Shadow:
+            if (item.bone == DrawItem::kWhole) return sieve_.Visible(piece.corners, points_, mirrored);
+            return sieve_.Outline(piece.corners, points_, mirrored);
+        // An outline is only given its shape by the shader.
+        case MeshForm::Outline: return sieve_.All(piece.corners, mirrored);
+    }
+    return {};
 }
 
 void TriangleStream::Place(const MeshPiece& piece, const Mat4& matrix) {

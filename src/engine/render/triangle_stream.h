@@ -25,6 +25,8 @@ public:
 private:
     void Place(const MeshPiece& piece, const Mat4& matrix);
     void FlattenIntoShadow();
+    /// The triangles of the piece in hand that can colour a pixel.
+    TriangleSieve::Corners Sift(const DrawItem& item, const MeshPiece& piece, MeshForm form, bool mirrored);
     void Append(const DrawItem& item, const std::vector<Vertex>& source, std::span<const MeshPiece::Corner> corners);
     void Flush();
 
