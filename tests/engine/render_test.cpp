@@ -11,12 +11,15 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
 #include "tests/support/test_engine.h"
 
 namespace tide {
 namespace {
 
-constexpr Color kRed{1, 0, 0};
+constexpr Color kRed{1, 0, 0}, kPanel{0.2f, 0.4f, 0.9f};
 
 /// Positive when the triangles face outward.
 float Volume(const Mesh& mesh) {
@@ -82,6 +85,36 @@ TEST(Drawing, ShowsModelsWhereTheCameraSaysWithShadowsAndOutlines) {
     engine.Draw();
     EXPECT_GT(PixelAt(block.Position()).g, 200);
     EXPECT_EQ(PixelAt(beside).g, 0);
+    EXPECT_TRUE(engine.Errors().empty());
+}
+
+TEST(Drawing, NothingIsDrawnBehindAnOpaquePanelButWhatShowsBesideIt) {
+    TestEngine engine({.draws = true});
+    Object::Create("Floor", {0, -0.5f, 0}).Add<MeshRenderer>(Block(kWhite, {60, 1, 60}));
+    const MeshPtr red = Block(kRed, Vec3(1));
+    const Vec3 behind{0, 0.5f, 0}, beside{3, 0.5f, 0};
+    Object::Create("Behind", behind).Add<MeshRenderer>(red);
+    Object::Create("Beside", beside).Add<MeshRenderer>(red);
+    const Vec2 middle(Camera::Main().WorldToScreen(behind));
+    Object& canvas = Object::Create("Canvas");
+    canvas.Add<Canvas>();
+    Object& panel = AddElement(canvas, "Panel", Pinned(Pin::kBottomLeft, middle - 80.0f, Vec2(160)));
+    Image& image = panel.Add<Image>();
+    image.solid = true;
+    image.color = kPanel;
+    ASSERT_GT(Camera::Main().WorldToScreen(beside).x - middle.x, 100);
+
+    engine.Draw();
+    EXPECT_EQ(Graphics::Current().Stats().triangles, 24);
+    EXPECT_EQ(PixelAt(behind), Pack(kPanel));
+    EXPECT_GT(PixelAt(beside).r, 100);
+    EXPECT_LT(PixelAt(beside).g, 50);
+
+    // While it fades in, all behind it shows through.
+    panel.Add<CanvasGroup>().alpha = 0.5f;
+    engine.Draw();
+    EXPECT_EQ(Graphics::Current().Stats().triangles, 36);
+    EXPECT_GT(PixelAt(behind).r, 100);
     EXPECT_TRUE(engine.Errors().empty());
 }
 

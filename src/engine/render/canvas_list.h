@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/math/shapes.h"
 #include "engine/render/texture.h"
 
 namespace tide {
@@ -41,6 +42,9 @@ struct CanvasList {
     std::vector<CanvasBatch> batches;
     /// Set it while something opaque fills the screen, to spare the drawing of the scene behind it.
     bool hidesScene = false;
+    /// The largest rectangle of the screen, in pixels, that is painted over in one opaque colour; empty when there is
+    /// none. Nothing of the scene behind it need be drawn.
+    Rect covered{};
 };
 
 }  // namespace tide

@@ -20,8 +20,10 @@ class ModelPasses {
 public:
     ModelPasses(DeviceCache& cache, FrameStats& stats);
 
-    /// Tells every shader about the view and the light.
-    void BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, const RenderTarget& target);
+    /// Tells every shader about the view and the light. Nothing is painted within `hidden`, in pixels, which the
+    /// interface will paint over.
+    void BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, const RenderTarget& target,
+                    const Rect& hidden = {});
     void DrawOpaque(const std::vector<DrawItem>& items);
     void DrawShadows(const std::vector<DrawItem>& items, const Lighting& lighting);
     void DrawLightPools(const std::vector<DrawItem>& items);
@@ -29,9 +31,11 @@ public:
     void DrawTransparent(std::vector<DrawItem>& items, Vec3 eye);
 
 private:
+    void FillDepth(const Rect& area, Vec2 screen);
+
     TriangleStream stream_;
     FrameStats& stats_;
-    GlProgram model_, shadow_, outline_;
+    GlProgram model_, shadow_, outline_, cover_;
     GlBuffer frameUniforms_;
 };
 

@@ -30,8 +30,17 @@ DrawList::DrawList(const Camera& camera, float aspect, Lighting lighting)
     this->lighting.fogStart = std::min(this->lighting.fogStart, 0.9f * this->lighting.fogEnd);
 }
 
-DrawList DrawList::OfScene(float aspect) {
+DrawList DrawList::OfScene(float aspect, const Rect& hidden) {
     DrawList list(Camera::Main(), aspect, Lighting::OfScene());
+    if (!hidden.IsEmpty()) {
+        const Rect clip{hidden.min / Vec2(Camera::ScreenSize()) * 2.0f - 1.0f,
+                        hidden.max / Vec2(Camera::ScreenSize()) * 2.0f - 1.0f};
+        const Mat4& toClip = list.viewProjection_;
+        for (int axis = 0; axis < 2; ++axis) {
+            list.hiddenPlanes_.push_back(glm::row(toClip, axis) - glm::row(toClip, 3) * clip.min[axis]);
+            list.hiddenPlanes_.push_back(glm::row(toClip, 3) * clip.max[axis] - glm::row(toClip, axis));
+        }
+    }
     for (Drawable* drawable : Drawable::All()) drawable->Submit(list);
     return list;
 }
@@ -40,6 +49,14 @@ bool DrawList::Sees(const Bounds& bounds) const {
     const Vec3 center = bounds.Center(), half = bounds.Size() / 2.0f;
     return std::ranges::all_of(planes_, [&](Vec4 plane) {
         return glm::dot(Vec3(plane), center) + glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+    });
+}
+
+bool DrawList::Hides(const Bounds& bounds) const {
+    constexpr float kSway = 0.3f;
+    const Vec3 center = bounds.Center(), half = bounds.Size() / 2.0f + kSway;
+    return !hiddenPlanes_.empty() && std::ranges::all_of(hiddenPlanes_, [&](Vec4 plane) {
+        return glm::dot(Vec3(plane), center) - glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
     });
 }
 

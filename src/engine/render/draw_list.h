@@ -64,14 +64,17 @@ public:
 
     DrawList(const Camera& camera, float aspect, Lighting lighting);
 
-    /// Everything that is live, as the main camera sees it.
-    static DrawList OfScene(float aspect);
+    /// Everything that is live, as the main camera sees it. `hidden` is a part of the screen, in pixels from its
+    /// bottom-left corner, that will be painted over.
+    static DrawList OfScene(float aspect, const Rect& hidden = {});
 
     const Camera& GetCamera() const { return camera_; }
     const Mat4& ViewProjection() const { return viewProjection_; }
     bool Sees(const Bounds& bounds) const;
     bool Sees(Vec3 center, float radius) const { return Sees({center - radius, center + radius}); }
     bool SeesShadowOf(const Bounds& bounds) const;
+    /// Whether a model within those bounds, but for the sway of its leaves, lies wholly in what is hidden.
+    bool Hides(const Bounds& bounds) const;
 
     /// To the opaque or the transparent items, as its material asks.
     void Add(DrawItem item);
@@ -82,6 +85,8 @@ private:
     Camera camera_;
     Mat4 viewProjection_;
     std::array<Vec4, 6> planes_;  ///< Of the view's frustum, facing in.
+    /// Those that bound what is hidden, on its sides, facing in; none when nothing is.
+    std::vector<Vec4> hiddenPlanes_;
 };
 
 /// The box around `bounds` once `matrix` has moved it.

@@ -20,6 +20,14 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
 }
 
+/// What of the scene the interface hides. The scene's edges are smoothed with the pixels beside them, so those along
+/// the rim of what is covered are still drawn.
+Rect Hidden(const CanvasList& canvas) {
+    constexpr float kSmoothingReach = 2;
+    if (canvas.covered.IsEmpty()) return {};
+    return {canvas.covered.min + kSmoothingReach, canvas.covered.max - kSmoothingReach};
+}
+
 void DrawScene(Graphics::Device& device, DrawList list, const CanvasList& canvas) {
     const Vec2 size = device.scene->Size();
     const Vec3 eye = list.GetCamera().position;
@@ -30,7 +38,7 @@ void DrawScene(Graphics::Device& device, DrawList list, const CanvasList& canvas
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     ModelPasses& models = device.models;
-    models.BeginFrame(list.ViewProjection(), eye, list.lighting, *device.scene);
+    models.BeginFrame(list.ViewProjection(), eye, list.lighting, *device.scene, Hidden(canvas));
     models.DrawOpaque(list.opaque);
     device.sea.Draw(list);
     models.DrawShadows(list.shadows, list.lighting);
@@ -64,7 +72,7 @@ void Rehearse(Graphics::Device& device, float aspect) {
     const DrawItem ball{StockMeshes::Get().ball, Compose(kUp, camera.rotation, Vec3(2))};
     list.opaque = list.transparent = list.shadows = list.lightPools = list.outlines = {ball};
 
-    CanvasList canvas{.vertices = {{kUp}, {kRight}, {kForward}}, .indices = {0, 1, 2}};
+    CanvasList canvas{.vertices = {{kUp}, {kRight}, {kForward}}, .indices = {0, 1, 2}, .covered = {{0, 0}, {8, 8}}};
     const auto texture = std::make_shared<Texture>(Bitmap(3, 3));
     using enum CanvasBatch::Shading;
     for (const auto space : {CanvasBatch::Space::World, CanvasBatch::Space::WorldOnTop}) {
@@ -108,7 +116,7 @@ void Graphics::DrawFrame(const CanvasList& canvas) {
     device.stats = {};
 
     if (!canvas.hidesScene) {
-        DrawScene(device, DrawList::OfScene(aspect), canvas);
+        DrawScene(device, DrawList::OfScene(aspect, Hidden(canvas)), canvas);
         SmoothScene(device);
     }
     BindDisplay(size);

@@ -10,10 +10,12 @@ ModelPasses::ModelPasses(DeviceCache& cache, FrameStats& stats)
       stats_(stats),
       model_(shaders::kModelVertex, shaders::kColorFragment),
       shadow_(shaders::kShadowVertex, shaders::kUniformFragment),
-      outline_(shaders::kOutlineVertex, shaders::kColorFragment) {}
+      outline_(shaders::kOutlineVertex, shaders::kColorFragment),
+      cover_(shaders::kCoverVertex, shaders::kUniformFragment) {}
 
-void ModelPasses::BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, const RenderTarget& target) {
-    stream_.BeginFrame(viewProjection, eye, lighting, target);
+void ModelPasses::BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, const RenderTarget& target,
+                             const Rect& hidden) {
+    stream_.BeginFrame(viewProjection, eye, lighting, target, hidden);
     const Vec2 size = target.Size();
     FrameUniforms frame{.viewProjection = viewProjection,
                         .eye = {eye, Time::Now()},
@@ -39,8 +41,19 @@ void ModelPasses::BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lig
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    if (!hidden.IsEmpty()) FillDepth(hidden, size);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+}
+
+// Nearer than anything, so that what lies behind fails the depth test before it is painted.
+void ModelPasses::FillDepth(const Rect& area, Vec2 screen) {
+    cover_.Use();
+    cover_.Set("area", Vec4(area.min / screen, area.max / screen) * 2.0f - 1.0f);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ModelPasses::DrawOpaque(const std::vector<DrawItem>& items) {

@@ -14,7 +14,7 @@ Bounds Renderer::WorldBounds() const {
 void Renderer::Submit(DrawList& list) {
     if (!mesh || material.tint.a <= 0) return;
     const Bounds reach = Reach();
-    if (list.Sees(reach)) Pose(material.IsTransparent() ? list.transparent : list.opaque);
+    if (list.Sees(reach) && !list.Hides(reach)) Pose(material.IsTransparent() ? list.transparent : list.opaque);
     if (castsShadow && !material.IsTransparent() && list.SeesShadowOf(reach)) Pose(list.shadows);
 }
 

@@ -76,6 +76,13 @@ void main() {
     gl_Position = viewProjection * vec4(world, 1.0);
 })";
 
+const char* const kCoverVertex = R"(
+uniform vec4 area;  // In clip space: the lower left corner, then the upper right.
+
+void main() {
+    gl_Position = vec4(mix(area.xy, area.zw, vec2(gl_VertexID >> 1, gl_VertexID & 1)), -1.0, 1.0);
+})";
+
 const char* const kOutlineVertex = R"(
 layout(location = 0) in vec3 world;
 layout(location = 1) in vec3 normal;

@@ -41,6 +41,7 @@ namespace shaders {
 
 extern const char* const kModelVertex;
 extern const char* const kShadowVertex;
+extern const char* const kCoverVertex;
 extern const char* const kOutlineVertex;
 extern const char* const kColorFragment;
 extern const char* const kUniformFragment;

@@ -8,10 +8,14 @@
 
 namespace tide {
 
-void TriangleSieve::Aim(const Mat4& viewProjection, glm::ivec2 screen, bool multisampled) {
+void TriangleSieve::Aim(const Mat4& viewProjection, glm::ivec2 screen, bool multisampled, const Rect& hidden) {
     constexpr float kRoundingOfDevice = 0.02f;
     screen_ = screen;
     slack_ = kRoundingOfDevice + (multisampled ? 0.5f : 0);
+    // Nothing is inside an empty rectangle.
+    const float inset = hidden.IsEmpty() ? std::numeric_limits<float>::infinity() : 0;
+    hiddenMin_ = hidden.min + (inset - 0.5f);
+    hiddenMax_ = hidden.max - (inset + 0.5f);
     toPixels_ =
         glm::scale(glm::translate(Mat4(1), Vec3(screen_ / 2.0f - 0.5f, 0)), Vec3(screen_ / 2.0f, 1)) * viewProjection;
 }
@@ -25,6 +29,11 @@ inline TriangleSieve::Spot TriangleSieve::Project(Vec3 point) const {
     // Truncating rounds down only above zero, hence the detours by one.
     return {pixel, glm::clamp(pixel + (1 - slack_), Vec2(0), screen_),
             glm::ivec2(glm::clamp(pixel + (1 + slack_), Vec2(0), screen_)) - 1};
+}
+
+inline int TriangleSieve::IsHidden(Vec2 pixel) const {
+    return (pixel.x >= hiddenMin_.x) & (pixel.x <= hiddenMax_.x) & (pixel.y >= hiddenMin_.y) &
+           (pixel.y <= hiddenMax_.y);
 }
 
 void TriangleSieve::ProjectAll(std::span<const Vec3> points) {
@@ -97,7 +106,8 @@ TriangleSieve::Corners TriangleSieve::Keep(Corners corners, bool mirrored) {
             glm::max(a.previous, glm::max(b.previous, c.previous)) - glm::min(a.next, glm::min(b.next, c.next));
         const Vec2 toB = b.pixel - a.pixel, toC = c.pixel - a.pixel;
         const int facesAway = toB.x * toC.y > toB.y * toC.x, missesPixels = std::min(span.x, span.y) < 0;
-        end += 3 * (1 - (facesAway | missesPixels));
+        const int isHidden = IsHidden(a.pixel) & IsHidden(b.pixel) & IsHidden(c.pixel);
+        end += 3 * (1 - (facesAway | missesPixels | isHidden));
     }
     return {kept_.data(), end};
 }

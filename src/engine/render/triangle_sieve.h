@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/shapes.h"
 #include "engine/render/jointed_mesh.h"
 
 namespace tide {
@@ -13,8 +14,9 @@ class TriangleSieve {
 public:
     using Corners = std::span<const MeshPiece::Corner>;
 
-    /// With several samples to a pixel, no triangle is too small to show.
-    void Aim(const Mat4& viewProjection, glm::ivec2 screen, bool multisampled);
+    /// With several samples to a pixel, no triangle is too small to show. What lies wholly within `hidden`, in pixels
+    /// from the bottom-left corner of the screen, is not kept: something will be painted over it.
+    void Aim(const Mat4& viewProjection, glm::ivec2 screen, bool multisampled, const Rect& hidden = {});
 
     // These turn mirrored triangles right side out. What they return lasts until the next call.
     Corners Visible(Corners corners, std::span<const Vec3> points, bool mirrored);
@@ -31,6 +33,7 @@ private:
     };
 
     Spot Project(Vec3 point) const;
+    int IsHidden(Vec2 pixel) const;
     void ProjectAll(std::span<const Vec3> points);
     /// Of triangles whose points are in `spots_`.
     Corners Keep(Corners corners, bool mirrored);
@@ -38,6 +41,7 @@ private:
     Mat4 toPixels_{1};
     Vec2 screen_;
     float slack_ = 0;  ///< Pixels by which a triangle may miss a centre and still be kept.
+    Vec2 hiddenMin_, hiddenMax_;
     std::vector<Spot> spots_;
     std::vector<MeshPiece::Corner> kept_, fan_;
     std::vector<std::uint32_t> vertexOf_, order_, outline_;

@@ -31,8 +31,8 @@ Vec3 Gust(Vec3 place, float time) {
 TriangleStream::TriangleStream(DeviceCache& cache, FrameStats& stats) : cache_(cache), stats_(stats) {}
 
 void TriangleStream::BeginFrame(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting,
-                                const RenderTarget& target) {
-    sieve_.Aim(viewProjection, target.Size(), target.IsMultisampled());
+                                const RenderTarget& target, const Rect& hidden) {
+    sieve_.Aim(viewProjection, target.Size(), target.IsMultisampled(), hidden);
     eye_ = eye;
     shadowSlant_ = lighting.ShadowSlant();
     groundHeight_ = lighting.groundHeight;

@@ -18,7 +18,8 @@ class TriangleStream {
 public:
     TriangleStream(DeviceCache& cache, FrameStats& stats);
 
-    void BeginFrame(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, const RenderTarget& target);
+    void BeginFrame(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, const RenderTarget& target,
+                    const Rect& hidden);
     /// In the order given, with the program in use. Returns the number of triangles that the items have.
     int Draw(std::span<const DrawItem> items, MeshForm form);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace tide {
 namespace {
@@ -30,6 +32,27 @@ void Cut(const std::vector<Corner>& shape, int axis, float line, float side, std
     }
 }
 
+/// The rectangle that four corners span, if they run along its edges.
+std::optional<Rect> Rectangle(std::span<const CanvasVertex> corners) {
+    if (corners.size() != 4) return std::nullopt;
+    Rect rect{Vec2(corners[0].position), Vec2(corners[0].position)};
+    for (const CanvasVertex& corner : corners) {
+        rect.min = glm::min(rect.min, Vec2(corner.position));
+        rect.max = glm::max(rect.max, Vec2(corner.position));
+    }
+    for (const CanvasVertex& corner : corners) {
+        const Vec2 spot(corner.position);
+        const bool onSide = spot.x == rect.min.x || spot.x == rect.max.x;
+        const bool onEnd = spot.y == rect.min.y || spot.y == rect.max.y;
+        if (!onSide || !onEnd) return std::nullopt;
+    }
+    return rect;
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
 }  // namespace
 
 CanvasPainter::CanvasPainter(CanvasList& list, CanvasBatch::Space space, Vec3 origin, Vec3 unitX, Vec3 unitY)
@@ -51,6 +74,11 @@ void CanvasPainter::Polygon(std::span<const Corner> corners, const TexturePtr& t
 
 void CanvasPainter::Field(const Rect& rect, const AtlasRegion& region, Color color, float edge) {
     Emit(Corners(rect, region.uv), region.texture, color, edge);
+}
+
+void CanvasPainter::NoteCover(std::uint32_t firstVertex) {
+    const std::optional<Rect> rect = Rectangle(std::span(list_.vertices).subspan(firstVertex));
+    if (rect && Area(*rect) > Area(list_.covered)) list_.covered = *rect;
 }
 
 void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& texture, Color color,
@@ -75,6 +103,7 @@ void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& text
         const Vec3 position = origin_ + right_ * corner.position.x + up_ * corner.position.y;
         list_.vertices.push_back({position, corner.uv, packed, edge.value_or(0)});
     }
+    if (space_ == CanvasBatch::Space::Screen && !texture && packed.a == 255) NoteCover(first);
     for (std::uint32_t i = 2; i < shape_.size(); ++i) {
         list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
         list_.batches.back().indexCount += 3;

@@ -31,6 +31,8 @@ public:
 
 private:
     void Emit(std::span<const Corner> corners, const TexturePtr& texture, Color color, std::optional<float> edge);
+    /// Keeps the shape that begins at that vertex as what the interface covers, if it is a larger rectangle.
+    void NoteCover(std::uint32_t firstVertex);
 
     CanvasList& list_;
     CanvasBatch::Space space_;

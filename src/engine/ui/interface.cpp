@@ -135,6 +135,7 @@ const CanvasList& Interface::Paint() {
     list.vertices.clear();
     list.indices.clear();
     list.batches.clear();
+    list.covered = {};
 
     for (const Canvas* canvas : SortedCanvases(CanvasSpace::World)) PaintCanvas(*canvas, list);
     const float scale = Canvas::ScreenScale();
