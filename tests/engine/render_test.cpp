@@ -103,17 +103,26 @@ TEST(Drawing, NothingIsDrawnBehindAnOpaquePanelButWhatShowsBesideIt) {
     image.solid = true;
     image.color = kPanel;
     ASSERT_GT(Camera::Main().WorldToScreen(beside).x - middle.x, 100);
+    // And one beyond each of its other sides.
+    std::vector<Vec3> around;
+    for (const Vec2& step : {Vec2(-110, 0), Vec2(0, 110), Vec2(0, -110)}) {
+        const Ray ray = Camera::Main().ScreenRay(middle + step);
+        around.push_back(ray.PointAt((behind.y - ray.origin.y) / ray.direction.y));
+        Object::Create("Around", around.back()).Add<MeshRenderer>(red);
+    }
 
     engine.Draw();
-    EXPECT_EQ(Graphics::Current().Stats().triangles, 24);
+    EXPECT_EQ(Graphics::Current().Stats().triangles, 60);
     EXPECT_EQ(PixelAt(behind), Pack(kPanel));
-    EXPECT_GT(PixelAt(beside).r, 100);
-    EXPECT_LT(PixelAt(beside).g, 50);
-
+    around.push_back(beside);
+    for (const Vec3& block : around) {
+        EXPECT_GT(PixelAt(block).r, 100);
+        EXPECT_LT(PixelAt(block).g, 50);
+    }
     // While it fades in, all behind it shows through.
     panel.Add<CanvasGroup>().alpha = 0.5f;
     engine.Draw();
-    EXPECT_EQ(Graphics::Current().Stats().triangles, 36);
+    EXPECT_EQ(Graphics::Current().Stats().triangles, 72);
     EXPECT_GT(PixelAt(behind).r, 100);
     EXPECT_TRUE(engine.Errors().empty());
 }

@@ -71,7 +71,7 @@ struct Graphics::Device {
     ModelPasses models{cache, stats};
     SeaPass sea{cache};
     CanvasPass canvas{cache, stats};
-    GlProgram smoothing{shaders::kSmoothingVertex, shaders::kSmoothingFragment};
+    GlProgram smoothing{shaders::kAreaVertex, shaders::kSmoothingFragment};
     int samples = 1;
     bool blursEdges = true;  ///< In place of multisampling.
     std::optional<RenderTarget> scene;

@@ -1,6 +1,9 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include <malloc.h>
 
@@ -48,18 +51,34 @@ void DrawScene(Graphics::Device& device, DrawList list, const CanvasList& canvas
     device.canvas.Draw(canvas, true, list.ViewProjection(), size);
 }
 
-/// Carries the scene over to the display with its edges smoothed.
-void SmoothScene(Graphics::Device& device) {
+/// The rectangles that together cover all of a screen of that size but `hidden`.
+std::vector<Rect> Around(const Rect& hidden, Vec2 screen) {
+    if (hidden.IsEmpty()) return {{{}, screen}};
+    const std::vector<Rect> bands{{{}, {screen.x, hidden.min.y}},
+                                  {{0, hidden.max.y}, screen},
+                                  {{0, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+                                  {{hidden.max.x, hidden.min.y}, {screen.x, hidden.max.y}}};
+    std::vector<Rect> shown;
+    std::ranges::copy_if(bands, std::back_inserter(shown), [](const Rect& band) { return !band.IsEmpty(); });
+    return shown;
+}
+
+/// Carries the scene over to the display with its edges smoothed, but for what the interface hides.
+void SmoothScene(Graphics::Device& device, const Rect& hidden) {
     if (device.resolved) {
         device.scene->CopyTo(device.resolved->Framebuffer());
         return device.resolved->CopyTo(0);
     }
     if (!device.blursEdges) return device.scene->CopyTo(0);
-    BindDisplay(device.scene->Size());
+    const Vec2 size = device.scene->Size();
+    BindDisplay(size);
     glDisable(GL_DEPTH_TEST);
     device.smoothing.Use();
     glBindTexture(GL_TEXTURE_2D, device.scene->ColorTexture());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    for (const Rect& band : Around(hidden, size)) {
+        device.smoothing.Set("area", shaders::ClipArea(band, size));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
 }
 
 /// A driver finishes a shader only when it first draws with it, which takes several frames' time. So every pass draws
@@ -116,8 +135,9 @@ void Graphics::DrawFrame(const CanvasList& canvas) {
     device.stats = {};
 
     if (!canvas.hidesScene) {
-        DrawScene(device, DrawList::OfScene(aspect, Hidden(canvas)), canvas);
-        SmoothScene(device);
+        const Rect hidden = Hidden(canvas);
+        DrawScene(device, DrawList::OfScene(aspect, hidden), canvas);
+        SmoothScene(device, hidden);
     }
     BindDisplay(size);
     device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(aspect), size);

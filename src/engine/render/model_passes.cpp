@@ -11,7 +11,7 @@ ModelPasses::ModelPasses(DeviceCache& cache, FrameStats& stats)
       model_(shaders::kModelVertex, shaders::kColorFragment),
       shadow_(shaders::kShadowVertex, shaders::kUniformFragment),
       outline_(shaders::kOutlineVertex, shaders::kColorFragment),
-      cover_(shaders::kCoverVertex, shaders::kUniformFragment) {}
+      cover_(shaders::kAreaVertex, shaders::kUniformFragment) {}
 
 void ModelPasses::BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lighting, const RenderTarget& target,
                              const Rect& hidden) {
@@ -49,7 +49,7 @@ void ModelPasses::BeginFrame(const Mat4& viewProjection, Vec3 eye, Lighting& lig
 // Nearer than anything, so that what lies behind fails the depth test before it is painted.
 void ModelPasses::FillDepth(const Rect& area, Vec2 screen) {
     cover_.Use();
-    cover_.Set("area", Vec4(area.min / screen, area.max / screen) * 2.0f - 1.0f);
+    cover_.Set("area", shaders::ClipArea(area, screen));
     glDisable(GL_CULL_FACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

@@ -76,7 +76,7 @@ void main() {
     gl_Position = viewProjection * vec4(world, 1.0);
 })";
 
-const char* const kCoverVertex = R"(
+const char* const kAreaVertex = R"(
 uniform vec4 area;  // In clip space: the lower left corner, then the upper right.
 
 void main() {
@@ -159,11 +159,6 @@ void main() {
 
     water = mix(water, foamColor.rgb, max(max(rim, breaker), glint + sandbar));
     pixel = vec4(mix(water, fogColor.rgb, Fog(place.z)), 1.0);
-})";
-
-const char* const kSmoothingVertex = R"(
-void main() {
-    gl_Position = vec4(vec2(gl_VertexID >> 1, gl_VertexID & 1) * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 // Finds which way an edge runs, and blurs along it alone. Fetches are what a software rasteriser pays for, so each

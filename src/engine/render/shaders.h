@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/math.h"
+#include "engine/math/shapes.h"
 
 namespace tide {
 
@@ -41,17 +42,22 @@ namespace shaders {
 
 extern const char* const kModelVertex;
 extern const char* const kShadowVertex;
-extern const char* const kCoverVertex;
+/// A rectangle of the screen, the uniform `area`; see `ClipArea`. It is nearer than anything.
+extern const char* const kAreaVertex;
 extern const char* const kOutlineVertex;
 extern const char* const kColorFragment;
 extern const char* const kUniformFragment;
 extern const char* const kSeaVertex;
 extern const char* const kSeaFragment;
-extern const char* const kSmoothingVertex;
 extern const char* const kSmoothingFragment;
 extern const char* const kCanvasVertex;
 extern const char* const kTextureFragment;
 extern const char* const kDistanceFieldFragment;
+
+/// The `area` of `kAreaVertex` that covers a rectangle of pixels, whose corner is at the bottom left.
+inline Vec4 ClipArea(const Rect& pixels, Vec2 screen) {
+    return Vec4(pixels.min / screen, pixels.max / screen) * 2.0f - 1.0f;
+}
 
 }  // namespace shaders
 }  // namespace tide
