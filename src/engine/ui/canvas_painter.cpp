@@ -32,7 +32,7 @@ void Cut(const std::vector<Corner>& shape, int axis, float line, float side, std
     }
 }
 
-/// The rectangle that four corners span, if they run along its edges.
+/// The rectangle that a convex shape fills, if it has just the four corners of one.
 std::optional<Rect> Rectangle(std::span<const CanvasVertex> corners) {
     if (corners.size() != 4) return std::nullopt;
     Rect rect{Vec2(corners[0].position), Vec2(corners[0].position)};
@@ -40,12 +40,16 @@ std::optional<Rect> Rectangle(std::span<const CanvasVertex> corners) {
         rect.min = glm::min(rect.min, Vec2(corner.position));
         rect.max = glm::max(rect.max, Vec2(corner.position));
     }
+    int found = 0;  // One bit for each corner of the rectangle.
     for (const CanvasVertex& corner : corners) {
         const Vec2 spot(corner.position);
         const bool onSide = spot.x == rect.min.x || spot.x == rect.max.x;
         const bool onEnd = spot.y == rect.min.y || spot.y == rect.max.y;
         if (!onSide || !onEnd) return std::nullopt;
+        found |= 1 << ((spot.x == rect.max.x) + 2 * (spot.y == rect.max.y));
     }
+    // Two at one corner would leave a triangle.
+    if (found != 0b1111) return std::nullopt;
     return rect;
 }
 

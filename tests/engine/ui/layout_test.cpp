@@ -1,6 +1,11 @@
 #include "engine/ui/layout.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+
 #include "engine/render/canvas_list.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/canvas_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -106,6 +111,47 @@ TEST_F(LayoutTest, PaintingIsClippedFadedAndFilled) {
         EXPECT_EQ(vertex.color.a, 51);
     }
     EXPECT_LT(Length(painted.min - Vec2(100, 100)) + Length(painted.max - Vec2(200, 150)), 0.01f);
+}
+
+TEST(CanvasPainter, NotesTheLargestRectangleThatItPaintsOpaque) {
+    const auto texture = std::make_shared<Texture>(Bitmap(4, 4));
+    const Rect small{{10, 10}, {60, 60}}, large{{100, 100}, {300, 400}};
+    const std::array<CanvasPainter::Corner, 4> triangle{
+        {{large.min, {}}, {{large.max.x, large.min.y}, {}}, {large.max, {}}, {large.max, {}}}};
+    struct Case {
+        const char* what;
+        std::function<void(CanvasPainter&)> paint;
+        Rect covered;
+    };
+    const Case cases[] = {
+        {"the larger of two",
+         [&](auto& p) {
+             p.Quad(small, {}, kWhite);
+             p.Quad(large, {}, kWhite);
+         },
+         large},
+        {"a larger one seen through",
+         [&](auto& p) {
+             p.Quad(small, {}, kWhite);
+             p.Quad(large, {}, kWhite.WithAlpha(0.5f));
+         },
+         small},
+        {"a larger one textured",
+         [&](auto& p) {
+             p.Quad(small, {}, kWhite);
+             p.Quad(large, {texture}, kWhite);
+         },
+         small},
+        {"a triangle with four corners", [&](auto& p) { p.Polygon(triangle, nullptr, kWhite); }, {}},
+    };
+    for (const Case& test : cases) {
+        CanvasList list;
+        CanvasPainter painter(list, CanvasBatch::Space::Screen, {}, kRight, kUp);
+        painter.Begin({}, kWhite);
+        test.paint(painter);
+        EXPECT_EQ(list.covered.min, test.covered.min) << test.what;
+        EXPECT_EQ(list.covered.max, test.covered.max) << test.what;
+    }
 }
 
 TEST_F(LayoutTest, ARehearsalLaysOutWhatIsHiddenAsThoughItWereShown) {
