@@ -143,6 +143,25 @@ TEST(Drawing, CanvasShowsTexturesUprightAndFollowsTheirChanges) {
     EXPECT_EQ(shot.At(10, shot.height / 2), Pack(kWhite));
 }
 
+TEST(Drawing, CanvasShowsAllThatIsWrittenOnABlankTexture) {
+    TestEngine engine({.draws = true});
+    const auto texture = std::make_shared<Texture>(8, 8);
+    texture->Write(4, 0, Bitmap(4, 4, Pack(kRed)));
+    const Vec2 screen = Camera::ScreenSize();
+    const CanvasList canvas{.vertices = {{{0, screen.y, 0}, {0, 0}}, {{screen, 0}, {1, 0}}, {{}, {0, 1}}},
+                            .indices = {0, 1, 2},
+                            .batches = {{.texture = texture, .indexCount = 3}}};
+    Graphics::Current().DrawFrame(canvas);
+    // Beside what the device has seen, on rows that it has seen a part of.
+    texture->Write(0, 2, Bitmap(4, 4, Pack(kPanel)));
+    Graphics::Current().DrawFrame(canvas);
+
+    const Bitmap shot = Graphics::Current().Screenshot();
+    const auto at = [&](float x, float y) { return shot.At(RoundToInt(x * screen.x), RoundToInt(y * screen.y)); };
+    EXPECT_EQ(at(0.7f, 0.15f), Pack(kRed));
+    EXPECT_EQ(at(0.2f, 0.45f), Pack(kPanel));
+}
+
 TEST(Drawing, PictureFramesItsModelOnAClearBackground) {
     TestEngine engine({.draws = true});
     // A large picture takes fewer samples to a pixel.

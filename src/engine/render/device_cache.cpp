@@ -10,18 +10,23 @@ namespace {
 
 constexpr float kShadowTolerance = 0.14f;
 
-/// In bands, since a copy of a whole atlas page costs more to allocate than to fill.
-void UploadRows(const Bitmap& image, int from, int to) {
+/// That part of the image, in bands, since a copy of a whole atlas page costs more to allocate than to fill.
+void Upload(const Bitmap& image, glm::ivec2 min, glm::ivec2 max) {
     constexpr int kBandRows = 16;
+    const int width = max.x - min.x;
     std::vector<Color32> band;
-    for (int top = from; top < to; top += kBandRows) {
-        const int rows = std::min(kBandRows, to - top);
-        band.assign(image.pixels.begin() + top * image.width, image.pixels.begin() + (top + rows) * image.width);
+    for (int top = min.y; top < max.y; top += kBandRows) {
+        const int rows = std::min(kBandRows, max.y - top);
+        band.clear();
+        for (int row = top; row < top + rows; ++row) {
+            const auto start = image.pixels.begin() + row * image.width + min.x;
+            band.insert(band.end(), start, start + width);
+        }
         for (Color32& pixel : band) {
             if (pixel.a == 255) continue;
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
     }
 }
 
@@ -46,11 +51,10 @@ void DeviceCache::Bind(const TexturePtr& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        texture->staleFrom_ = 0;
-        texture->staleTo_ = image.height;
+        texture->stale_ = texture->written_;
     }
-    if (texture->staleFrom_ < texture->staleTo_) UploadRows(image, texture->staleFrom_, texture->staleTo_);
-    texture->staleFrom_ = texture->staleTo_ = 0;
+    if (!texture->stale_.IsEmpty()) Upload(image, texture->stale_.min, texture->stale_.max);
+    texture->stale_ = {};
 }
 
 void DeviceCache::Sweep() {

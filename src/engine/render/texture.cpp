@@ -5,12 +5,28 @@
 
 namespace tide {
 
-Texture::Texture(Bitmap image) : image_(std::move(image)) {}
+void Texture::Area::Take(const Area& other) {
+    if (other.IsEmpty()) return;
+    if (IsEmpty()) {
+        *this = other;
+        return;
+    }
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+}
+
+Texture::Texture(Bitmap image)
+    : image_(std::move(image)), written_{{}, {image_.width, image_.height}}, stale_(written_) {}
 
 Texture::Texture(std::function<Bitmap()> paint) : paint_(std::move(paint)) {}
 
+Texture::Texture(int width, int height) : image_(width, height) {}
+
 const Bitmap& Texture::Pixels() const {
-    if (paint_) image_ = std::exchange(paint_, nullptr)();
+    if (paint_) {
+        image_ = std::exchange(paint_, nullptr)();
+        written_ = stale_ = {{}, {image_.width, image_.height}};
+    }
     return image_;
 }
 
@@ -22,8 +38,9 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) image_.At(column, row) = patch.At(column - x, row - y);
     }
-    staleFrom_ = staleFrom_ < staleTo_ ? std::min(staleFrom_, top) : top;
-    staleTo_ = std::max(staleTo_, bottom);
+    const Area area{{left, top}, {right, bottom}};
+    written_.Take(area);
+    stale_.Take(area);
 }
 
 }  // namespace tide

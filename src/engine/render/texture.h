@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/math/math.h"
 #include "engine/render/bitmap.h"
 
 namespace tide {
@@ -15,6 +16,8 @@ public:
     explicit Texture(Bitmap image);
     /// Calls `paint` only when the pixels are first needed, which in a run without a screen is never.
     explicit Texture(std::function<Bitmap()> paint);
+    /// Transparent, and only ever drawn from where something has been written, so only that reaches the device.
+    Texture(int width, int height);
 
     const Bitmap& Pixels() const;
     /// Copies `patch` in with its top-left corner at (x, y); what does not fit is cut off.
@@ -23,10 +26,19 @@ public:
 private:
     friend class DeviceCache;
 
+    /// Columns and rows from `min` up to but not including `max`.
+    struct Area {
+        glm::ivec2 min{0}, max{0};
+
+        bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+        /// Grows to take in `other` as well.
+        void Take(const Area& other);
+    };
+
     mutable std::function<Bitmap()> paint_;
     mutable Bitmap image_;
-    /// The rows that the device has not seen yet.
-    mutable int staleFrom_ = 0, staleTo_ = 0;
+    mutable Area written_;  ///< What a device needs of the image.
+    mutable Area stale_;    ///< What the device has not seen yet.
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

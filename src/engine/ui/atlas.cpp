@@ -5,6 +5,8 @@
 
 namespace tide {
 
+Atlas::Atlas(int pageSize) : pageSize_(pageSize) {}
+
 AtlasRegion Atlas::Add(const Bitmap& picture) {
     // A rim that repeats the picture's edge keeps filtering from reading its neighbours.
     Bitmap rimmed(picture.width + 2, picture.height + 2);
@@ -15,12 +17,12 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
         }
     }
 
-    if (cursor_.x + rimmed.width > kPageSize) {
+    if (cursor_.x + rimmed.width > pageSize_) {
         cursor_ = {0, cursor_.y + shelfHeight_};
         shelfHeight_ = 0;
     }
-    if (!page_ || cursor_.y + rimmed.height > kPageSize) {
-        page_ = std::make_shared<Texture>(Bitmap(kPageSize, kPageSize));
+    if (!page_ || cursor_.y + rimmed.height > pageSize_) {
+        page_ = std::make_shared<Texture>(pageSize_, pageSize_);
         cursor_ = {0, 0};
         shelfHeight_ = 0;
     }
@@ -29,8 +31,8 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     cursor_.x += rimmed.width;
     shelfHeight_ = std::max(shelfHeight_, rimmed.height);
 
-    constexpr float kTexel = 1.0f / kPageSize;
-    return {page_, {(topLeft + Vec2(0, picture.height)) * kTexel, (topLeft + Vec2(picture.width, 0)) * kTexel}};
+    const float texel = 1.0f / static_cast<float>(pageSize_);
+    return {page_, {(topLeft + Vec2(0, picture.height)) * texel, (topLeft + Vec2(picture.width, 0)) * texel}};
 }
 
 }  // namespace tide

@@ -20,13 +20,14 @@ struct AtlasRegion {
 /// Packs small pictures in shelves onto large textures, so that many can be drawn in one batch.
 class Atlas {
 public:
-    /// Little more than the largest picture needs, as a new page is cleared and uploaded within one frame.
-    static constexpr int kPageSize = 576;
+    /// Of pages `pageSize` pixels each way. Only what is written on a page reaches the graphics device.
+    explicit Atlas(int pageSize);
 
     /// The picture must be smaller than a page.
     AtlasRegion Add(const Bitmap& picture);
 
 private:
+    int pageSize_;
     TexturePtr page_;
     glm::ivec2 cursor_;
     int shelfHeight_ = 0;

@@ -16,6 +16,8 @@ namespace tide {
 namespace {
 
 constexpr int kLargestSide = 512;
+/// Larger pictures would leave most of their row of a page empty, and there are few of them.
+constexpr int kLargestInAtlas = 255;
 
 constexpr std::string_view kStandIn = R"(<svg viewBox="0 0 64 64" width="64" height="64">
   <rect x="9" y="9" width="46" height="46" rx="12" fill="#C2C8CF" stroke="#2B2F45" stroke-width="4"/>
@@ -87,9 +89,10 @@ AtlasRegion SpriteCache::Find(const Sprite& sprite, float side) {
     const SpritePainting* painting = sprite.Painting();
     const int pixels = painting ? PaintingPixels(*painting) : IconPixels(side);
     AtlasRegion& region = regions_[{sprite.Name(), pixels}];
-    if (!region.texture)
-        region = atlas_.Add(painting ? Rasterize(*painting, pixels) : RasterizeIcon(sprite.Name(), pixels));
-    return region;
+    if (region.texture) return region;
+    Bitmap picture = painting ? Rasterize(*painting, pixels) : RasterizeIcon(sprite.Name(), pixels);
+    if (std::max(picture.width, picture.height) <= kLargestInAtlas) return region = atlas_.Add(picture);
+    return region = {std::make_shared<Texture>(std::move(picture)), {{0, 1}, {1, 0}}};
 }
 
 }  // namespace tide

@@ -16,7 +16,8 @@ public:
     AtlasRegion Find(const Sprite& sprite, float side);
 
 private:
-    Atlas atlas_;
+    /// Room for the pictures of every window, so that those drawn together lie on one page and are drawn at once.
+    Atlas atlas_{2048};
     std::map<std::pair<std::string, int>, AtlasRegion> regions_;
 };
 
