@@ -11,8 +11,11 @@ bool IsAmong(const Object& object, Among among) {
 
 }  // namespace
 
+// Ids are handed out in rising order, and objects and components are filed as they are made: each nearly always goes
+// last.
 void ObjectIndex::Add(const std::string& key, Object& object) {
-    files_[key].emplace(object.Id(), &object);
+    File& file = files_[key];
+    file.emplace_hint(file.end(), object.Id(), &object);
 }
 
 void ObjectIndex::Remove(const std::string& key, const Object& object) {
@@ -44,7 +47,7 @@ std::vector<Object*> ObjectIndex::All(std::string_view key, Among among) const {
 void ComponentIndex::Add(Component& component) {
     File& file = files_[typeid(component)];
     if (file.empty()) answers_.clear();
-    file.emplace(component.Id(), &component);
+    file.emplace_hint(file.end(), component.Id(), &component);
 }
 
 void ComponentIndex::Remove(const Component& component) {

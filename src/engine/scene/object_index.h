@@ -21,7 +21,9 @@ public:
     std::vector<Object*> All(std::string_view key, Among among) const;
 
 private:
-    std::map<std::string, std::map<std::uint64_t, Object*>, std::less<>> files_;
+    using File = std::map<std::uint64_t, Object*>;
+
+    std::map<std::string, File, std::less<>> files_;
 };
 
 /// Components filed by class.
