@@ -36,7 +36,7 @@ private:
     struct Face;
 
     std::unique_ptr<Face> face_;
-    /// A glyph's field is some 40 pixels across, and those of a language fill a page or two.
+    /// A glyph's field is some 40 pixels across, so a page holds over a hundred of them.
     Atlas atlas_{576};
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<char32_t, Glyph> glyphs_;
