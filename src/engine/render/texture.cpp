@@ -6,7 +6,6 @@
 namespace tide {
 
 void Texture::Area::Take(const Area& other) {
-    if (other.IsEmpty()) return;
     if (IsEmpty()) {
         *this = other;
         return;

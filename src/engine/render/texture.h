@@ -31,7 +31,7 @@ private:
         glm::ivec2 min{0}, max{0};
 
         bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
-        /// Grows to take in `other` as well.
+        /// Grows to take in `other`, which is not empty, as well.
         void Take(const Area& other);
     };
 
