@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animation.h"
 #include "engine/camera/camera_director.h"
@@ -11,6 +12,7 @@
 #include "engine/navigation/crowd.h"
 #include "engine/physics/physics_frame.h"
 #include "engine/platform/platform.h"
+#include "engine/render/canvas_list.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
@@ -40,7 +42,6 @@ void Engine::Run() {
     while (!quitRequested_) {
         Advance();
         Draw();
-        platform_.GetDisplay().Present();
     }
 }
 
@@ -74,9 +75,15 @@ void Engine::Step() {
     Static<RoutineScheduler>().RunStep();
 }
 
+// The last frame is shown only once this one's scene is under way, so that the device paints the one while the other
+// is being prepared.
 void Engine::Draw() {
     Static<Animation>().PoseForDrawing();
-    Graphics::Current().DrawFrame(Interface::Paint());
+    const CanvasList& canvas = Interface::Paint();
+    Graphics& graphics = Graphics::Current();
+    graphics.DrawScene(canvas);
+    if (std::exchange(hasDrawn_, true)) platform_.GetDisplay().Present();
+    graphics.Compose(canvas);
 }
 
 /// Returns the real seconds since the last frame began.

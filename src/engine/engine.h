@@ -29,7 +29,7 @@ public:
     void Run();
     /// Waits for the next frame's turn and plays it, without drawing.
     void Advance();
-    /// Draws the state that the last frame left. Needs a display that can draw.
+    /// Draws the state that the last frame left, and shows the frame drawn before it. Needs a display that can draw.
     void Draw();
 
     void RequestQuit() { quitRequested_ = true; }
@@ -47,6 +47,7 @@ private:
     double frameStart_ = 0;
     double frameDue_ = 0;
     bool quitRequested_ = false;
+    bool hasDrawn_ = false;
 };
 
 }  // namespace tide

@@ -127,6 +127,24 @@ TEST(Drawing, NothingIsDrawnBehindAnOpaquePanelButWhatShowsBesideIt) {
     EXPECT_TRUE(engine.Errors().empty());
 }
 
+TEST(Drawing, TheDisplayShowsEachFrameWholeWhileTheNextIsDrawn) {
+    TestEngine engine({.draws = true});
+    const Vec2 middle = Vec2(Camera::ScreenSize()) / 2.0f;
+    std::vector<Color32> shown;
+    engine.Device().GetDisplay().onPresent = [&] {
+        shown.push_back(Graphics::Current().Screenshot().At(static_cast<int>(middle.x), static_cast<int>(middle.y)));
+    };
+    Object& canvas = Object::Create("Canvas");
+    canvas.Add<Canvas>();
+    Image& image = AddElement(canvas, "Panel", Pinned(Pin::kBottomLeft, middle - 80.0f, Vec2(160))).Add<Image>();
+    image.solid = true;
+    for (const Color color : {kRed, kPanel, kWhite}) {
+        image.color = color;
+        engine.Draw();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Pack(kRed), Pack(kPanel)));
+}
+
 TEST(Drawing, CanvasShowsTexturesUprightAndFollowsTheirChanges) {
     TestEngine engine({.draws = true});
     const auto texture = std::make_shared<Texture>(Bitmap(8, 8, Pack(kWhite)));

@@ -52,7 +52,6 @@ bool TestEngine::RunUntil(const std::function<bool()>& condition, float timeout)
 
 void TestEngine::Draw() {
     Engine::Current().Draw();
-    platform_.GetDisplay().Present();
 }
 
 int TestEngine::TimesLogged(std::string_view text) const {

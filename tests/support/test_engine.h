@@ -41,7 +41,7 @@ public:
     void RunSeconds(float seconds);
     /// Whether `condition` came true within `timeout` seconds.
     bool RunUntil(const std::function<bool()>& condition, float timeout = 10);
-    /// Draws the last frame and waits for the picture.
+    /// Draws the state that the last frame left, as the game does.
     void Draw();
 
     /// Whether one of the latest few thousand lines contains `text`.

@@ -2,7 +2,6 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES3/gl3.h>
 
 namespace tide {
 
@@ -63,7 +62,7 @@ void OffscreenDisplay::Resize(glm::ivec2 size) {
 }
 
 void OffscreenDisplay::Present() {
-    if (context_) glFinish();
+    if (onPresent) onPresent();
 }
 
 }  // namespace tide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -38,8 +39,11 @@ public:
 
     glm::ivec2 Size() const override { return size_; }
     bool CanDraw() const override { return context_ != nullptr; }
-    /// Waits until the picture is finished.
+    /// Shows nobody anything; what was drawn stays, to be read.
     void Present() override;
+
+    /// Told whenever the display would show its picture.
+    std::function<void()> onPresent;
 
 private:
     struct Context;

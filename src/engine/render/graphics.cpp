@@ -31,7 +31,7 @@ Rect Hidden(const CanvasList& canvas) {
     return {canvas.covered.min + kSmoothingReach, canvas.covered.max - kSmoothingReach};
 }
 
-void DrawScene(Graphics::Device& device, DrawList list, const CanvasList& canvas) {
+void DrawView(Graphics::Device& device, DrawList list, const CanvasList& canvas) {
     const Vec2 size = device.scene->Size();
     const Vec3 eye = list.GetCamera().position;
 
@@ -99,7 +99,7 @@ void Rehearse(Graphics::Device& device, float aspect) {
         canvas.batches.push_back({texture, Plain, space, 0, 3});
         canvas.batches.push_back({texture, DistanceField, space, 0, 3});
     }
-    DrawScene(device, list, canvas);
+    DrawView(device, list, canvas);
     BindDisplay(device.scene->Size());
     device.canvas.Draw(canvas, false, list.ViewProjection(), device.scene->Size());
 }
@@ -120,7 +120,7 @@ Graphics& Graphics::Current() {
     return Static<Graphics>();
 }
 
-void Graphics::DrawFrame(const CanvasList& canvas) {
+void Graphics::DrawScene(const CanvasList& canvas) {
     Device& device = *device_;
     const glm::ivec2 size = Camera::ScreenSize();
     const float aspect = static_cast<float>(size.x) / size.y;
@@ -133,14 +133,17 @@ void Graphics::DrawFrame(const CanvasList& canvas) {
     device.cache.Sweep();
     device.canvas.UploadTextures(canvas);
     device.stats = {};
+    if (!canvas.hidesScene) DrawView(device, DrawList::OfScene(aspect, Hidden(canvas)), canvas);
+}
 
-    if (!canvas.hidesScene) {
-        const Rect hidden = Hidden(canvas);
-        DrawScene(device, DrawList::OfScene(aspect, hidden), canvas);
-        SmoothScene(device, hidden);
-    }
+void Graphics::Compose(const CanvasList& canvas) {
+    Device& device = *device_;
+    const glm::ivec2 size = device.scene->Size();
+    if (!canvas.hidesScene) SmoothScene(device, Hidden(canvas));
     BindDisplay(size);
-    device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(aspect), size);
+    device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(static_cast<float>(size.x) / size.y), size);
+    // A software rasteriser paints nothing until it is told to.
+    glFlush();
 }
 
 void Graphics::Upload(const CanvasList& canvas) {

@@ -26,7 +26,16 @@ public:
     static Graphics& Current();
 
     /// Draws the main camera's view and then `canvas`, ready for the display to present.
-    void DrawFrame(const CanvasList& canvas);
+    void DrawFrame(const CanvasList& canvas) {
+        DrawScene(canvas);
+        Compose(canvas);
+    }
+    // The two halves of a frame. Between them the display may still present the last frame, so that the device
+    // paints that frame while this one's scene is being prepared.
+    /// The main camera's view, off the display.
+    void DrawScene(const CanvasList& canvas);
+    /// Puts the scene that `DrawScene` drew on the display, then `canvas` over it, and sets the device painting.
+    void Compose(const CanvasList& canvas);
     /// Hands the textures of `canvas` to the device now, and draws it where nobody sees it, so that the frame that
     /// first shows it need not ready anything.
     void Upload(const CanvasList& canvas);
