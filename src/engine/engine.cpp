@@ -75,15 +75,16 @@ void Engine::Step() {
     Static<RoutineScheduler>().RunStep();
 }
 
-// The last frame is shown only once this one's scene is under way, so that the device paints the one while the other
-// is being prepared.
 void Engine::Draw() {
     Static<Animation>().PoseForDrawing();
     const CanvasList& canvas = Interface::Paint();
     Graphics& graphics = Graphics::Current();
+    Display& display = platform_.GetDisplay();
+    const bool late = graphics.ShowsFramesLate();
     graphics.DrawScene(canvas);
-    if (std::exchange(hasDrawn_, true)) platform_.GetDisplay().Present();
+    if (late && std::exchange(hasDrawn_, true)) display.Present();
     graphics.Compose(canvas);
+    if (!late) display.Present();
 }
 
 /// Returns the real seconds since the last frame began.

@@ -29,7 +29,8 @@ public:
     void Run();
     /// Waits for the next frame's turn and plays it, without drawing.
     void Advance();
-    /// Draws the state that the last frame left, and shows the frame drawn before it. Needs a display that can draw.
+    /// Draws the state that the last frame left, and shows it, or on a software rasteriser the frame before it. Needs
+    /// a display that can draw.
     void Draw();
 
     void RequestQuit() { quitRequested_ = true; }

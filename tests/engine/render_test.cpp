@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -142,7 +144,10 @@ TEST(Drawing, TheDisplayShowsEachFrameWholeWhileTheNextIsDrawn) {
         image.color = color;
         engine.Draw();
     }
-    EXPECT_THAT(shown, testing::ElementsAre(Pack(kRed), Pack(kPanel)));
+    // A software rasteriser shows each frame once the next one's scene is under way.
+    const std::vector<Color32> drawn{Pack(kRed), Pack(kPanel), Pack(kWhite)};
+    ASSERT_EQ(shown.size(), Graphics::Current().ShowsFramesLate() ? 2u : 3u);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), drawn.begin()));
 }
 
 TEST(Drawing, CanvasShowsTexturesUprightAndFollowsTheirChanges) {

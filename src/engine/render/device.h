@@ -74,6 +74,7 @@ struct Graphics::Device {
     GlProgram smoothing{shaders::kAreaVertex, shaders::kSmoothingFragment};
     int samples = 1;
     bool blursEdges = true;  ///< In place of multisampling.
+    bool paintsOnItsOwn = false;  ///< On threads of its own, as a software rasteriser does.
     std::optional<RenderTarget> scene;
     std::optional<RenderTarget>
         resolved;  ///< With multisampling: the display may not be of the format to resolve into.

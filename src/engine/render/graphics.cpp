@@ -108,7 +108,8 @@ void Rehearse(Graphics::Device& device, float aspect) {
 
 Graphics::Graphics() : device_(std::make_unique<Device>()) {
     if (DrawsInSoftware()) KeepFreedMemory();
-    device_->samples = DrawsInSoftware() ? 1 : 4;
+    device_->paintsOnItsOwn = DrawsInSoftware();
+    device_->samples = device_->paintsOnItsOwn ? 1 : 4;
     // In software that takes some 8 ms of one core, which a small processor cannot spare.
     device_->blursEdges = std::thread::hardware_concurrency() >= 4;
     Log::Info("Drawing on {}, with {} samples to a pixel", DeviceName(), device_->samples);
@@ -174,6 +175,10 @@ Bitmap Graphics::Screenshot() {
     Bitmap image = ReadDisplay(device_->scene->Size());
     for (Color32& pixel : image.pixels) pixel.a = 255;
     return image;
+}
+
+bool Graphics::ShowsFramesLate() const {
+    return device_->paintsOnItsOwn;
 }
 
 const FrameStats& Graphics::Stats() const {

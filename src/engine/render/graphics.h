@@ -30,12 +30,14 @@ public:
         DrawScene(canvas);
         Compose(canvas);
     }
-    // The two halves of a frame. Between them the display may still present the last frame, so that the device
-    // paints that frame while this one's scene is being prepared.
+    // The two halves of a frame.
     /// The main camera's view, off the display.
     void DrawScene(const CanvasList& canvas);
     /// Puts the scene that `DrawScene` drew on the display, then `canvas` over it, and sets the device painting.
     void Compose(const CanvasList& canvas);
+    /// Whether the device paints on threads of its own, as a software rasteriser does. Then the last frame is best
+    /// shown between the halves of the next, so that the device finishes it while that frame's scene is prepared.
+    bool ShowsFramesLate() const;
     /// Hands the textures of `canvas` to the device now, and draws it where nobody sees it, so that the frame that
     /// first shows it need not ready anything.
     void Upload(const CanvasList& canvas);
