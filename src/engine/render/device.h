@@ -73,7 +73,7 @@ struct Graphics::Device {
     CanvasPass canvas{cache, stats};
     GlProgram smoothing{shaders::kAreaVertex, shaders::kSmoothingFragment};
     int samples = 1;
-    bool blursEdges = true;  ///< In place of multisampling.
+    bool blursEdges = true;       ///< In place of multisampling.
     bool paintsOnItsOwn = false;  ///< On threads of its own, as a software rasteriser does.
     std::optional<RenderTarget> scene;
     std::optional<RenderTarget>
