@@ -75,16 +75,25 @@ void Engine::Step() {
     Static<RoutineScheduler>().RunStep();
 }
 
+// A frame that waits to be shown is shown once the device has finished it, or else once this frame's scene is under
+// way, whichever comes first.
 void Engine::Draw() {
     Static<Animation>().PoseForDrawing();
     const CanvasList& canvas = Interface::Paint();
     Graphics& graphics = Graphics::Current();
     Display& display = platform_.GetDisplay();
-    const bool late = graphics.ShowsFramesLate();
+    const auto showLast = [&] {
+        if (std::exchange(hasUnshownFrame_, false)) display.Present();
+    };
+    if (hasUnshownFrame_ && graphics.HasFinishedFrame()) showLast();
     graphics.DrawScene(canvas);
-    if (late && std::exchange(hasDrawn_, true)) display.Present();
+    showLast();
     graphics.Compose(canvas);
-    if (!late) display.Present();
+    if (graphics.ShowsFramesLate()) {
+        hasUnshownFrame_ = true;
+    } else {
+        display.Present();
+    }
 }
 
 /// Returns the real seconds since the last frame began.

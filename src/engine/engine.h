@@ -29,8 +29,8 @@ public:
     void Run();
     /// Waits for the next frame's turn and plays it, without drawing.
     void Advance();
-    /// Draws the state that the last frame left, and shows it, or on a software rasteriser the frame before it. Needs
-    /// a display that can draw.
+    /// Draws the state that the last frame left, and shows it. On a software rasteriser, it shows the frame drawn
+    /// before it instead, once that is finished or this one's scene is under way. Needs a display that can draw.
     void Draw();
 
     void RequestQuit() { quitRequested_ = true; }
@@ -48,7 +48,7 @@ private:
     double frameStart_ = 0;
     double frameDue_ = 0;
     bool quitRequested_ = false;
-    bool hasDrawn_ = false;
+    bool hasUnshownFrame_ = false;
 };
 
 }  // namespace tide

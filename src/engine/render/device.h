@@ -78,6 +78,8 @@ struct Graphics::Device {
     std::optional<RenderTarget> scene;
     std::optional<RenderTarget>
         resolved;  ///< With multisampling: the display may not be of the format to resolve into.
+    /// Signalled once the device has painted the last frame that was composed.
+    GLsync composed = nullptr;
 };
 
 }  // namespace tide

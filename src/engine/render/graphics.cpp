@@ -143,8 +143,15 @@ void Graphics::Compose(const CanvasList& canvas) {
     if (!canvas.hidesScene) SmoothScene(device, Hidden(canvas));
     BindDisplay(size);
     device.canvas.Draw(canvas, false, Camera::Main().ViewProjection(static_cast<float>(size.x) / size.y), size);
+    if (device.composed) glDeleteSync(device.composed);
+    device.composed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // A software rasteriser paints nothing until it is told to.
     glFlush();
+}
+
+bool Graphics::HasFinishedFrame() const {
+    const GLsync composed = device_->composed;
+    return !composed || glClientWaitSync(composed, 0, 0) != GL_TIMEOUT_EXPIRED;
 }
 
 void Graphics::Upload(const CanvasList& canvas) {

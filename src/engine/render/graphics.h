@@ -38,6 +38,8 @@ public:
     /// Whether the device paints on threads of its own, as a software rasteriser does. Then the last frame is best
     /// shown between the halves of the next, so that the device finishes it while that frame's scene is prepared.
     bool ShowsFramesLate() const;
+    /// Whether the device has painted all of the last frame that `Compose` finished.
+    bool HasFinishedFrame() const;
     /// Hands the textures of `canvas` to the device now, and draws it where nobody sees it, so that the frame that
     /// first shows it need not ready anything.
     void Upload(const CanvasList& canvas);
