@@ -6,6 +6,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
+find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(wrapped REQUIRED IMPORTED_TARGET
@@ -17,7 +18,7 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # May be included anywhere.
 add_library(common_libraries INTERFACE)
-target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm)
+target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm Threads::Threads)
 target_compile_definitions(common_libraries INTERFACE
     GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
 

@@ -129,6 +129,24 @@ TEST(Drawing, NothingIsDrawnBehindAnOpaquePanelButWhatShowsBesideIt) {
     EXPECT_TRUE(engine.Errors().empty());
 }
 
+// Where faces lie at the same depth, the last drawn shows. So many blocks need many draws, placed on several threads,
+// and they must still reach the device in the order given.
+TEST(Drawing, ModelsThatFillManyDrawsAreDrawnInTheirOrder) {
+    constexpr int kBlocks = 3000;
+    TestEngine engine({.draws = true});
+    const Vec3 spot{0, 0.5f, 0};
+    const MeshPtr red = Block(kRed, Vec3(1)), last = Block(kPanel, Vec3(1));
+    Object::Create("First", spot).Add<MeshRenderer>(Block(kWhite, Vec3(1)));
+    for (int i = 1; i < kBlocks - 1; ++i) Object::Create("Block", spot).Add<MeshRenderer>(red);
+    Object::Create("Last", spot).Add<MeshRenderer>(last);
+    engine.Draw();
+    EXPECT_EQ(Graphics::Current().Stats().triangles, 12 * kBlocks);
+    EXPECT_GT(Graphics::Current().Stats().drawCalls, 3);
+    const Color32 seen = PixelAt(spot);
+    EXPECT_GT(seen.b, seen.r + 60);
+    EXPECT_TRUE(engine.Errors().empty());
+}
+
 TEST(Drawing, TheDisplayShowsEachFrameWholeWhileTheNextIsDrawn) {
     TestEngine engine({.draws = true});
     const Vec2 middle = Vec2(Camera::ScreenSize()) / 2.0f;
