@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "content/windows/items/item_windows.h"
@@ -120,6 +122,30 @@ TEST(Trade, EachVisitShowsWhatThePlayerHasThen) {
     game->resourcesData->SetResourceAmount("Wood", 3);
     game.store.object().SetActive(true);
     EXPECT_TRUE(OfferOf(game.mine, "Wood"));
+}
+
+// Making the tiles was most of the cost of opening the store, so those already made are filled anew.
+TEST(Trade, TheGridFillsTheTilesThatItHasAndHidesThoseLeftOver) {
+    StoreGame game({.resources = {{"Money", 500}}});
+    const std::vector<SlotButton*> before = game.shop.contentGrid->GetAllInChildren<SlotButton>();
+    const std::string firstItem = before[0]->Item()->baseItemData->itemName;
+    game.store.shopInventoryData.itemInstances.erase(game.store.shopInventoryData.itemInstances.begin());
+    game.store.RefreshStore();
+    const std::vector<SlotButton*> after = game.shop.contentGrid->GetAllInChildren<SlotButton>();
+    ASSERT_EQ(after.size(), before.size() - 1);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));
+    EXPECT_EQ(game.shop.contentGrid->GetAllInChildren<SlotButton>(Among::All).size(), before.size());
+    for (std::size_t i = 0; i + 1 < game.store.shopInventoryData.itemInstances.size(); ++i) {
+        EXPECT_EQ(after[i]->Item(), game.store.shopInventoryData.itemInstances[i].get());
+    }
+
+    // A tile filled anew offers its new item alone.
+    const ItemPtr second = game.store.shopInventoryData.itemInstances[0];
+    before[0]->button->onClick.Raise();
+    game.Confirm();
+    EXPECT_EQ(game.Count("Money"), 500 - TradePrice(*second));
+    EXPECT_TRUE(std::ranges::any_of(game->inventoryData->itemInstances,
+                                    [&](const ItemPtr& item) { return item->baseItemData == second->baseItemData; }));
 }
 
 TEST(Trade, AWholePriceIsWrittenWithSeparators) {

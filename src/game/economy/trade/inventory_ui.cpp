@@ -61,13 +61,25 @@ void InventoryUI::Init(InventoryData& inventory, ResourcesData_Scriptable& resou
     isShop = shopMode;
 }
 
+// Making the tiles would be most of the cost of opening the store, so those that the grid has are filled anew, and
+// those left over are only hidden.
 void InventoryUI::RefreshUI() {
     if (!slotPrefab || !contentGrid) return Log::Error("InventoryUI: slotPrefab или contentGrid не назначены!");
-    DestroyChildren(*contentGrid);
+    std::vector<SlotButton*> tiles;
+    for (const Object* child : contentGrid->Children()) {
+        if (SlotButton* tile = child->IsDoomed() ? nullptr : child->Get<SlotButton>()) tiles.push_back(tile);
+    }
+    std::size_t filled = 0;
+    const auto nextTile = [&]() -> SlotButton& {
+        if (filled++ >= tiles.size()) return *Instantiate(slotPrefab, *contentGrid).Get<SlotButton>();
+        SlotButton& tile = *tiles[filled - 1];
+        tile.object().SetActive(true);
+        return tile;
+    };
     for (const ItemPtr& item : inventoryData->itemInstances) {
         const ItemData_Scriptable* definition = item->baseItemData;
         if (!definition || definition->craftItemType == CraftItemType::Resource) continue;
-        if (isShop || definition->canBeDeleted) AddSlot(item, false, TradePrice(*item));
+        if (isShop || definition->canBeDeleted) Fill(nextTile(), item, false, TradePrice(*item));
     }
     for (ItemData_Scriptable& definition : allItemsData->item) {
         if (definition.craftItemType != CraftItemType::Resource) continue;
@@ -75,13 +87,13 @@ void InventoryUI::RefreshUI() {
         if (amount <= 0) continue;
         const auto pile = std::make_shared<ItemInstance>(definition);
         pile->durability = amount;
-        AddSlot(pile, true, definition.price);
+        Fill(nextTile(), pile, true, definition.price);
     }
-    if (emptyHint) emptyHint->SetActive(!contentGrid->GetInChildren<SlotButton>());
+    for (std::size_t spare = filled; spare < tiles.size(); ++spare) tiles[spare]->object().SetActive(false);
+    if (emptyHint) emptyHint->SetActive(filled == 0);
 }
 
-void InventoryUI::AddSlot(ItemPtr item, bool isResource, int unitPrice) {
-    SlotButton& slot = *Instantiate(slotPrefab, *contentGrid).Get<SlotButton>();
+void InventoryUI::Fill(SlotButton& slot, ItemPtr item, bool isResource, int unitPrice) {
     slot.priceText->text = std::to_string(unitPrice);
     TintAmount(*slot.priceText, !isShop || unitPrice <= gamePlayController->resourcesData->GetResourceAmount("money"));
     slot.Init(item, isResource, [=, this] {

@@ -61,7 +61,7 @@ public:
     void RefreshUI();
 
 private:
-    void AddSlot(ItemPtr item, bool isResource, int unitPrice);
+    void Fill(SlotButton& slot, ItemPtr item, bool isResource, int unitPrice);
     void Confirm(const ItemPtr& item, int quantity, int unitPrice);
     // Both answer whether anything was traded.
     bool Sell(const ItemPtr& item, int quantity, int unitPrice);
