@@ -75,9 +75,10 @@ GamePlayController& PlaceGameController(LoadChain chain) {
     game.saveController = saves;
     AddFeatures(game);
     if (Platform::Current().GetDisplay().CanDraw()) {
-        const std::vector<Ref<Object>> entries = AddRehearsalEntries(game);
+        const RehearsalEntries entries = AddRehearsalEntries(game);
         Interface::Rehearse(root);
-        for (const Ref<Object>& entry : entries) Destroy(*entry);
+        for (const Ref<Object>& entry : entries.spent) Destroy(*entry);
+        for (const Ref<Object>& entry : entries.kept) entry->SetActive(false);
     }
     return game;
 }

@@ -21,9 +21,16 @@ void AddCraftWindow(GamePlayController& game);
 /// What tells of the scrolls that a new level brings.
 void AddScrollAnnouncement(GamePlayController& game);
 void AddTradeWindow(GamePlayController& game);
+/// Entries put in the lists of the windows for their painting at load.
+struct RehearsalEntries {
+    std::vector<Ref<Object>> spent;  ///< To destroy after the painting.
+    /// To hide after it: the store fills the tiles that its grid has as it opens, and making them would be most of
+    /// the cost of its first frame.
+    std::vector<Ref<Object>> kept;
+};
+
 /// The workbench, the store, the bag and the harbor fill their lists as they open, which the painting of the windows
-/// at load would miss. For that painting, this puts one entry for every item or ship in each list, with its picture;
-/// destroy them after.
-std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game);
+/// at load would miss. For that painting, this puts one entry for every item or ship in each list, with its picture.
+RehearsalEntries AddRehearsalEntries(const GamePlayController& game);
 
 }  // namespace tide

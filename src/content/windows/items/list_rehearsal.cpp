@@ -35,9 +35,10 @@ void FillForRehearsal(const GamePlayController& game, const Prefab& prefab, Obje
 
 }  // namespace
 
-std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game) {
-    std::vector<Ref<Object>> entries;
-    if (!game.allItemsData) return entries;
+RehearsalEntries AddRehearsalEntries(const GamePlayController& game) {
+    RehearsalEntries made;
+    std::vector<Ref<Object>>& entries = made.spent;
+    if (!game.allItemsData) return made;
     if (game.craftingPanel) {
         for (const CraftSystem* craft : game.craftingPanel->GetAllInChildren<CraftSystem>(Among::All)) {
             if (!craft->craftableWindow) continue;
@@ -48,7 +49,7 @@ std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game) {
     if (const StoreManager* store = game.weaponStore ? game.weaponStore->Get<StoreManager>() : nullptr;
         store && store->shopInventoryUI && store->shopInventoryUI->contentGrid) {
         const InventoryUI& goods = *store->shopInventoryUI;
-        FillForRehearsal(game, goods.slotPrefab, *goods.contentGrid, IconOf<SlotButton, &SlotButton::icon>, entries);
+        FillForRehearsal(game, goods.slotPrefab, *goods.contentGrid, IconOf<SlotButton, &SlotButton::icon>, made.kept);
     }
     if (const Inventory_Container* bag = game.inventory_Container.Get(); bag && bag->resourcesContent) {
         FillForRehearsal(game, bag->slotPrefab, bag->resourcesContent->object(),
@@ -64,7 +65,7 @@ std::vector<Ref<Object>> AddRehearsalEntries(const GamePlayController& game) {
             entries.emplace_back(entry);
         }
     }
-    return entries;
+    return made;
 }
 
 }  // namespace tide
